@@ -322,5 +322,43 @@ TEST(UpdateResultDialog, ShowsWhereTheDownloadLeadsAndOffersOnlyAllowedLinks)
     EXPECT_TRUE(shown.link()->text().contains(QStringLiteral("javascript:alert(1)")));
 }
 
+TEST(UpdateResultDialog, ShowsTheLinksHostInASCIIWithoutUserInfoAndWithInvisibleCharactersEncoded)
+{
+    struct Case {
+        QString link, shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             // Cyrillic letters that look like Latin ones: the host as it is registered.
+             {QStringLiteral("https://xn--80ak6aa92e.com/a"), QStringLiteral("https://xn--80ak6aa92e.com/a")},
+             {QStringLiteral("https://\u0430\u0440\u0440\u04CF\u0435.com/a"),
+              QStringLiteral("https://xn--80ak6aa92e.com/a")},
+             // A user name that poses as the host.
+             {QStringLiteral("https://example.org:secret@evil.example/q"), QStringLiteral("https://evil.example/q")},
+             // A right-to-left override turning "exe.gnp" into what reads "png.exe", a mark, an isolate.
+             {QStringLiteral("https://example.org/\u202Egnp.exe"),
+              QStringLiteral("https://example.org/%E2%80%AEgnp.exe")},
+             {QStringLiteral("https://example.org/a\u200Fb?c\u2067d#e\u2069"),
+              QStringLiteral("https://example.org/a%E2%80%8Fb?c%E2%81%A7d#e%E2%81%A9")},
+             // Letters of any script in the path read as they are; a port stays.
+             {QStringLiteral("https://example.org:8443/t\u00E9l\u00E9charger"),
+              QStringLiteral("https://example.org:8443/t\u00E9l\u00E9charger")},
+         }) {
+        UpdateCheckResult result{UpdateCheckResult::Kind::updateAvailable, "1.0.0",
+                                 UpdateFeedItem{"2.0", "2.0", c.link.toStdString()}, QUrl(c.link), ""};
+        ASSERT_TRUE(result.downloadLink.isValid()) << c.link.toStdString();
+        UpdateResultDialog dialog(result);
+        ASSERT_TRUE(dialog.link());
+        EXPECT_EQ(dialog.link()->text(), QStringLiteral("Download from ") + c.shown) << c.link.toStdString();
+    }
+
+    // A link that is not offered is shown as the feed wrote it, but for what cannot be seen.
+    UpdateCheckResult refused{UpdateCheckResult::Kind::updateAvailable, "1.0.0",
+                              UpdateFeedItem{"2.0", "2.0", "http://example.org/\u202Egnp.exe"}, QUrl(), ""};
+    UpdateResultDialog shown(refused);
+    ASSERT_TRUE(shown.link());
+    EXPECT_TRUE(shown.link()->text().endsWith(QStringLiteral(": http://example.org/%E2%80%AEgnp.exe")))
+        << shown.link()->text().toStdString();
+}
+
 } // namespace
 } // namespace qm
