@@ -13,16 +13,20 @@ work=$(mktemp -d)
 server=""
 app=""
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  for pid in $app $server; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A screen whose nine tenths hold the window's first size (1000 x 700).
-Xvfb :97 -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+display=97
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1200x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 server=$!
-export DISPLAY=:97
+export DISPLAY=":$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 QUILLMARROW_TEST_REPORT=1 QUILLMARROW_INSTANCE_KEY="screenshot-$$" LC_ALL=C.UTF-8 \
