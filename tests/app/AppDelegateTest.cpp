@@ -138,13 +138,31 @@ QStringList itemTexts(const QList<QAction*>& actions)
     return items;
 }
 
-TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitHelpAndContactSupport)
+// The message box a menu item left open under `name`, if any.
+QMessageBox* openMessage(const QString& name)
 {
-    test::resetProjectManager();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
+
+// The application's menus, built on a window with the content view.
+class QuillmarrowMenus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetProjectManager();
+        window.setCentralWidget(new ContentView);
+        app.buildCommands(window);
+    }
+
     QuillmarrowApp app;
     QMainWindow window;
-    window.setCentralWidget(new ContentView);
-    app.buildCommands(window);
+};
+
+TEST_F(QuillmarrowMenus, HoldTheUpdateItemQuitHelpAndContactSupport)
+{
     EXPECT_EQ(itemTexts(window.menuBar()->actions()), (QStringList{"Quillmarrow", "File", "View", "Help"}));
 
     QMenu* appMenu = window.menuBar()->actions()[0]->menu();
@@ -179,11 +197,7 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitHelpAndContactSupport)
     };
     help->actions()[1]->trigger();
     ASSERT_EQ(offered.size(), 1u);
-    auto* box = QApplication::activeModalWidget() ? qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
-                                                  : nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (!box && widget->objectName() == u"supportAddress")
-            box = qobject_cast<QMessageBox*>(widget);
+    QMessageBox* box = openMessage(QStringLiteral("supportAddress"));
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(QString::fromStdString(supportEmailAddress()))) << box->text().toStdString();
     EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -194,22 +208,8 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitHelpAndContactSupport)
     EXPECT_TRUE(content->sidebar()->isHidden());
 }
 
-// The message box a Help item left open under `name`, if any.
-QMessageBox* openMessage(const QString& name)
+TEST_F(QuillmarrowMenus, HelpOpensTheUserGuideBesideTheBundleInTheBrowser)
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<QMessageBox*>(widget);
-    return nullptr;
-}
-
-TEST(QuillmarrowApp, HelpOpensTheUserGuideBesideTheBundleInTheBrowser)
-{
-    test::resetProjectManager();
-    QuillmarrowApp app;
-    QMainWindow window;
-    window.setCentralWidget(new ContentView);
-    app.buildCommands(window);
     QAction* guide = window.menuBar()->actions()[3]->menu()->actions()[0];
     std::vector<QUrl> offered;
     bool opens = true;
