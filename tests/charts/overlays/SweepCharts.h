@@ -265,7 +265,7 @@ inline std::vector<ExtraLineDataPoint> targets(int n)
 }
 
 // `chart` (the chart view of `data`) with every decoration a user of a chart
-// with axes composes, in the order the README gives.
+// with axes composes, in the order the chart guide (doc/charts.md) gives.
 // The trend line and the value marker stand within the chart's values.
 template <class ChartData>
 kit::View decorateAxes(const kit::View& chart, const std::shared_ptr<ChartData>& data, const Options& options,
