@@ -90,17 +90,24 @@ bool startsWithWord(std::string_view line, std::string_view word)
     return !(std::isalnum(next) || next == '_');
 }
 
-bool looksLikeObjectiveC(std::string_view head)
+// Objective-C's own words; in a ".m" file, which is MATLAB's otherwise, C's preprocessor and
+// comments too (a C header has those as well).
+bool looksLikeObjectiveC(std::string_view head, bool orC)
 {
     return anyLine(
         head,
-        [](std::string_view line) {
+        [orC](std::string_view line) {
             for (std::string_view marker : {"@interface", "@implementation", "@protocol", "@end", "#import"})
                 if (startsWithWord(line, marker))
                     return true;
-            return false;
+            if (!orC)
+                return false;
+            for (std::string_view marker : {"#include", "#define", "#if", "#ifdef", "#ifndef", "#pragma"})
+                if (startsWithWord(line, marker))
+                    return true;
+            return startsWith(line, "//") || startsWith(line, "/*");
         },
-        "@#");
+        orC ? "@#/" : "@#");
 }
 
 // Whether `text` holds "std::". Each one holds "::", and a C header has few colons: they
@@ -229,10 +236,133 @@ bool looksLikeMakefile(std::string_view head)
     });
 }
 
-bool looksLike(const std::string& language, std::string_view head)
+// Whether a line starts with one of `words` as a whole word, in any case.
+bool startsWithAnyWord(std::string_view line, std::initializer_list<std::string_view> words)
+{
+    for (const std::string_view word : words) {
+        if (line.size() < word.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < word.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(line[i])) == word[i];
+        if (same && (line.size() == word.size() ||
+                     !(std::isalnum(static_cast<unsigned char>(line[word.size()])) || line[word.size()] == '_')))
+            return true;
+    }
+    return false;
+}
+
+// A program, unit or library heading, or the sections and blocks of one.
+bool looksLikePascal(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (startsWithAnyWord(line, {"program", "unit", "library", "uses", "procedure", "function"}))
+            return line.ends_with(';');
+        for (std::string_view word : {"begin", "interface", "implementation", "var", "const"})
+            if (line.size() == word.size() && startsWithAnyWord(line, {word}))
+                return true;
+        return false;
+    });
+}
+
+// A class that Salesforce runs: sharing rules, annotations, or a class with an access word.
+bool looksLikeApex(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        if (startsWith(line, "@isTest") || startsWith(line, "@IsTest") || startsWith(line, "@RestResource"))
+            return true;
+        if (!startsWithAnyWord(line, {"public", "global", "private", "virtual", "abstract", "with", "without"}))
+            return false;
+        return line.find(" class ") != std::string_view::npos || line.find("sharing") != std::string_view::npos;
+    });
+}
+
+// A class module's header: "VERSION 1.0 CLASS", its attributes, "Option Explicit".
+bool looksLikeClassicVisualBasic(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        return startsWith(line, "VERSION ") || startsWith(line, "Attribute VB_") ||
+               startsWithAnyWord(line, {"option explicit"});
+    });
+}
+
+// A module, a function or an import of V's.
+bool looksLikeV(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        if (startsWith(line, "module "))
+            return line.find_first_of("(;") == std::string_view::npos; // Verilog's have ports or ";"
+        return startsWith(line, "fn ") || startsWith(line, "pub fn ") ||
+               (startsWith(line, "import ") && line.find(';') == std::string_view::npos);
+    });
+}
+
+// Coq's vernacular: Require, definitions, proofs.
+bool looksLikeCoq(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        for (std::string_view word : {"Require", "From", "Theorem", "Lemma", "Definition", "Fixpoint", "Inductive",
+                                      "Proof.", "Qed.", "Module", "Section", "Set ", "Local", "Global", "Notation"})
+            if (startsWith(line, word))
+                return true;
+        return false;
+    });
+}
+
+// The first line that is not blank and not a ";" comment opens a list: Lisp.
+bool looksLikeLisp(std::string_view head)
+{
+    const std::string_view line = firstMeaningfulLine(head, ";");
+    return !line.empty() && (line[0] == '(' || startsWith(line, "#!") || startsWith(line, "#|"));
+}
+
+// Clauses: "head :- body." or a directive ":- module(...)."
+bool looksLikeProlog(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (startsWith(line, ":-") || line.find(") :-") != std::string_view::npos ||
+            (line.ends_with(":-") && std::islower(static_cast<unsigned char>(line[0]))))
+            return true;
+        // A fact: "name(args)." starting with a lower-case letter.
+        return !line.empty() && std::islower(static_cast<unsigned char>(line[0])) && line.ends_with(").") &&
+               line.find('(') != std::string_view::npos && line.find(' ') > line.find('(');
+    });
+}
+
+// qmake's variables: "QT += core", "TEMPLATE = app", "SOURCES += \".
+bool looksLikeQmake(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        for (std::string_view name : {"QT", "TEMPLATE", "TARGET", "CONFIG", "SOURCES", "HEADERS", "FORMS",
+                                      "INCLUDEPATH", "LIBS", "DEFINES", "RESOURCES", "SUBDIRS", "DESTDIR"}) {
+            if (!startsWith(line, name))
+                continue;
+            const std::string_view rest = line.substr(name.size());
+            const auto op = rest.find_first_not_of(" \t");
+            if (op != std::string_view::npos && (rest[op] == '=' || rest.substr(op, 2) == "+=" ||
+                                                 rest.substr(op, 2) == "-=" || rest.substr(op, 2) == "*="))
+                return true;
+        }
+        return false;
+    });
+}
+
+// IDL's procedures and functions: "pro name, x" or "function name, x".
+bool looksLikeIdl(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        return startsWithAnyWord(line, {"pro", "function", "compile_opt", "forward_function"});
+    });
+}
+
+bool looksLike(const std::string& language, std::string_view extension, std::string_view head)
 {
     if (language == "Objective-C")
-        return looksLikeObjectiveC(head);
+        return looksLikeObjectiveC(head, extension == "m");
     if (language == "C++ Header")
         return looksLikeCpp(head);
     if (language == "MATLAB")
@@ -245,6 +375,24 @@ bool looksLike(const std::string& language, std::string_view head)
         return looksLikeD(head);
     if (language == "Makefile")
         return looksLikeMakefile(head);
+    if (language == "Pascal")
+        return looksLikePascal(head);
+    if (language == "Apex")
+        return looksLikeApex(head);
+    if (language == "Classic Visual Basic")
+        return looksLikeClassicVisualBasic(head);
+    if (language == "V")
+        return looksLikeV(head);
+    if (language == "Coq")
+        return looksLikeCoq(head);
+    if (language == "Lisp" || language == "Scheme")
+        return looksLikeLisp(head);
+    if (language == "Prolog")
+        return looksLikeProlog(head);
+    if (language == "QMake")
+        return looksLikeQmake(head);
+    if (language == "IDL")
+        return looksLikeIdl(head);
     return false;
 }
 
@@ -370,7 +518,7 @@ int Classifier::choose(const std::vector<int>& candidates, std::string_view exte
         byLine >= 0 && std::find(candidates.begin(), candidates.end(), byLine) != candidates.end())
         return byLine;
     for (const int c : candidates)
-        if (looksLike(table[static_cast<std::size_t>(c)].name, head))
+        if (looksLike(table[static_cast<std::size_t>(c)].name, extension, head))
             return c;
     for (const int c : candidates)
         if (!checked(c))

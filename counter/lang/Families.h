@@ -36,6 +36,10 @@ inline StringSyntax raw(std::string q) // no escapes, over any number of lines
 {
     return {.open = q, .close = q, .escapes = false, .multiline = true};
 }
+inline StringSyntax raw(std::string open, std::string close) // no escapes, over lines, closed by its own
+{
+    return {.open = std::move(open), .close = std::move(close), .escapes = false, .multiline = true};
+}
 inline StringSyntax rawLine(std::string q) // no escapes, on one line
 {
     return {.open = q, .close = q, .escapes = false};
@@ -43,6 +47,22 @@ inline StringSyntax rawLine(std::string q) // no escapes, on one line
 inline StringSyntax character() // 'x', '\n': one code point or one escape, else plain code
 {
     return {.open = "'", .close = "'", .character = true};
+}
+// A character written as a prefix and the character itself: Erlang's $", Lisp's #\(.
+inline StringSyntax prefixedCharacter(std::string open, bool escapes)
+{
+    return {.open = std::move(open), .escapes = escapes, .single = true};
+}
+// A string whose escape character is not the backslash.
+inline StringSyntax escapedBy(StringSyntax s, char escape)
+{
+    s.escape = escape;
+    return s;
+}
+inline StringSyntax doubledToo(StringSyntax s) // "" inside "..." stands for a quote, as escapes do
+{
+    s.doubled = true;
+    return s;
 }
 // No escapes; the closing delimiter written twice stands for itself (@"a ""b""").
 inline StringSyntax verbatim(std::string open, std::string close = "\"")
@@ -62,6 +82,9 @@ inline const std::vector<StringSyntax> cStrings{quoted("\""), character()};
 inline const std::vector<StringSyntax> scriptStrings{quoted("\""), quoted("'")};
 inline const std::vector<StringSyntax> jsStrings{quoted("\""), quoted("'"), quotedLines("`")};
 inline const std::vector<StringSyntax> jvmStrings{tripleQuoted("\"\"\""), quoted("\""), character()};
+
+// Markdown's fenced code blocks and code spans: their text is text, whatever markers it holds.
+inline const std::vector<StringSyntax> markdownCode{raw("```"), raw("~~~"), rawLine("`")};
 
 inline const Strings cComplexity{"if", "for", "while", "switch", "case", "catch", "&&", "||", "?"};
 inline const Strings jsComplexity{"if", "for", "while", "switch", "case", "catch", "&&", "||", "??", "?"};
@@ -86,5 +109,8 @@ std::vector<Language> webFamily();         // Web.cpp
 std::vector<Language> functionalFamily();  // Functional.cpp
 std::vector<Language> dataAndTextFamily(); // DataAndText.cpp
 std::vector<Language> engineeringFamily(); // Engineering.cpp
+std::vector<Language> templateFamily();    // Templates.cpp
+std::vector<Language> configFamily();      // Configuration.cpp
+std::vector<Language> classicFamily();     // Classic.cpp
 
 } // namespace qm::counter

@@ -74,12 +74,15 @@ const char* LineCounter::block(const char* p)
         markComment();
     if (q != p)
         return q;
-    if (blockNests_ && matches(p, blockOpen_)) {
+    if (language_.stringsInComments && (*p == '"' || *p == '\''))
+        return commentLiteral(p);
+    const bool ownLine = language_.ownLineBlocks;
+    if (blockNests_ && matches(p, blockOpen_) && (!ownLine || aloneOnLine(p, blockOpen_.size()))) {
         ++depth_;
         markComment();
         return p + blockOpen_.size();
     }
-    if (matches(p, blockClose_)) {
+    if (matches(p, blockClose_) && (!ownLine || aloneOnLine(p, blockClose_.size()))) {
         markComment();
         if (--depth_ == 0)
             mode_ = Mode::Code;
@@ -88,6 +91,53 @@ const char* LineCounter::block(const char* p)
     if (!isSpace(*p))
         markComment();
     return p + 1;
+}
+
+const char* LineCounter::commentLiteral(const char* p)
+{
+    // Strings are read inside comments, as the language's lexer does ("(* "*)" *)" is one
+    // comment); so are character literals, so that '"' opens nothing.
+    markComment();
+    if (*p == '\'') {
+        const std::size_t length = characterLiteral(p);
+        return p + (length ? length : 1);
+    }
+    for (std::size_t i = 0; i < language_.strings.size(); ++i) {
+        if (language_.strings[i].open == "\"") {
+            openTableString(i, true);
+            quote_.inComment = true;
+            return p + 1;
+        }
+    }
+    return p + 1;
+}
+
+const char* LineCounter::columnComment(const char* p)
+{
+    // A comment mark in its column; the bytes before it are a sequence area (COBOL's
+    // columns 1 to 6), so what they held is no code.
+    const std::uint64_t column = offsetOf(p) - lineStart_;
+    if (column != language_.commentColumn || language_.columnComments.find(*p) == std::string::npos)
+        return p;
+    if (column > 0 && lineBefore(p).size() != column)
+        return p; // the line started in an earlier read too long ago to tell
+    hasCode_ = false;
+    markComment();
+    commentStart_ = offsetOf(p);
+    mode_ = Mode::LineComment;
+    return p + 1;
+}
+
+bool LineCounter::aloneOnLine(const char* at, std::size_t size)
+{
+    // Only white space before `at` on its line and after its `size` bytes.
+    for (const char c : lineBefore(at))
+        if (!isSpace(c))
+            return false;
+    for (const char* q = at + size; q < end_ && *q != '\n'; ++q)
+        if (!isSpace(*q))
+            return false;
+    return true;
 }
 
 } // namespace qm::counter

@@ -87,6 +87,8 @@ private:
         bool bracketed = false;  // the next part has delimiters of its own
         bool flags = false;      // letters after the closing delimiter are flags
         bool skipsSpace = false; // after Lua's "\z": white space and line ends, up to the next text
+        bool inComment = false;  // a string inside a block comment: its close goes back to the comment
+        char escape = '\\';
     };
 
     // Modes, each reading from p up to a line end, the limit or a change of mode.
@@ -136,8 +138,13 @@ private:
     // Tokens the openers above lead to.
     const char* quoteOperator(const char* p, std::string_view name); // QuoteOperators.cpp
     const char* rawString(const char* p);                            // Literals.cpp
+    const char* prefixedRawString(const char* p);                    // Literals.cpp
+    const char* bracedString(const char* p);                         // Literals.cpp
     const char* podOpener(const char* p);                            // LineStartBlocks.cpp
     const char* escapedLineEnd(const char* p);                       // Comments.cpp
+    const char* columnComment(const char* p);                        // Comments.cpp
+    const char* commentLiteral(const char* p);                       // Comments.cpp
+    bool aloneOnLine(const char* at, std::size_t size);              // Comments.cpp
 
     void openTableString(std::size_t index, bool docstring);
     void openQuote(std::string close, bool escapes, char opener = 0);
