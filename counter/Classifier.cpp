@@ -351,6 +351,19 @@ bool looksLikeQmake(std::string_view head)
     });
 }
 
+// Bazel's rules and loads: "load(", "cc_library(", "name = ..." as a line's start.
+bool looksLikeStarlark(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        std::size_t word = 0;
+        while (word < line.size() && (std::isalnum(static_cast<unsigned char>(line[word])) || line[word] == '_'))
+            ++word;
+        if (word == 0 || std::isdigit(static_cast<unsigned char>(line[0])))
+            return false;
+        return (word < line.size() && line[word] == '(') || line.substr(word).starts_with(" = \"");
+    });
+}
+
 // IDL's procedures and functions: "pro name, x" or "function name, x".
 bool looksLikeIdl(std::string_view head)
 {
@@ -393,6 +406,8 @@ bool looksLike(const std::string& language, std::string_view extension, std::str
         return looksLikeQmake(head);
     if (language == "IDL")
         return looksLikeIdl(head);
+    if (language == "Starlark")
+        return looksLikeStarlark(head);
     return false;
 }
 
@@ -444,19 +459,20 @@ const std::vector<int>& Classifier::candidates(std::string_view fileName, std::s
     }
     if (const auto it = byFileName_.find(name); it != byFileName_.end())
         return it->second;
+    if (!extension.empty()) {
+        // "name.cmake.in": the last two extensions together.
+        if (const auto last = name.size() - extension.size() - 1; last > 1) {
+            if (const auto dot = name.rfind('.', last - 1); dot != std::string_view::npos && dot > 0)
+                if (const auto it = byExtension_.find(name.substr(dot + 1)); it != byExtension_.end())
+                    return it->second;
+        }
+        if (const auto it = byExtension_.find(extension); it != byExtension_.end())
+            return it->second;
+    }
+    // "Dockerfile.dev", "Makefile.lib": a known extension wins ("Makefile.PL" is Perl).
     for (const auto& [prefix, languages] : byNamePrefix_)
         if (startsWith(name, prefix) && name.size() > prefix.size())
             return languages;
-    if (extension.empty())
-        return none_;
-    // "name.cmake.in": the last two extensions together.
-    if (const auto last = name.size() - extension.size() - 1; last > 1) {
-        if (const auto dot = name.rfind('.', last - 1); dot != std::string_view::npos && dot > 0)
-            if (const auto it = byExtension_.find(name.substr(dot + 1)); it != byExtension_.end())
-                return it->second;
-    }
-    if (const auto it = byExtension_.find(extension); it != byExtension_.end())
-        return it->second;
     return none_;
 }
 

@@ -20,8 +20,9 @@ public:
     static std::string extensionOf(std::string_view fileName);
 
     // Candidate languages (indexes into languages()) by file name or extension, most likely
-    // first; empty when the name says nothing. A whole name ("Makefile") or its start
-    // ("Dockerfile.dev") wins over a double extension (".cmake.in"), which wins over the last.
+    // first; empty when the name says nothing. A whole name ("Makefile") wins over a double
+    // extension (".cmake.in"), which wins over the last, which wins over the name's start
+    // ("Dockerfile.dev", but "Makefile.PL" is Perl).
     const std::vector<int>& candidates(std::string_view fileName, std::string_view extension) const;
 
     // The language named by a shebang line ("#!/usr/bin/env python3"), or -1.

@@ -129,10 +129,12 @@ std::vector<Language> scriptingFamily()
         },
         python({.name = "Cython", .extensions = {"pyx", "pxd", "pxi"}, .interpreters = {"cython"}}),
         python({.name = "Mojo", .extensions = {"mojo", "\xF0\x9F\x94\xA5"}, .interpreters = {"mojo"}}),
-        // Python's grammar without its documentation strings: a string is code.
+        // Python's grammar without its documentation strings: a string is code. A file named
+        // BUILD is Bazel's only when it reads like it (perf's Build files are make rules).
         plainPython({.name = "Starlark",
                      .extensions = {"bzl", "bazel", "star", "sky"},
-                     .fileNames = {"build", "workspace", "tiltfile", "buck"}}),
+                     .fileNames = {"build", "workspace", "tiltfile", "buck"},
+                     .checkedExtensions = {""}}),
         plainPython({.name = "Snakemake", .extensions = {"smk"}, .fileNames = {"snakefile"}}),
         plainPython({.name = "GDScript", .extensions = {"gd"}}),
         plainPython({.name = "Xonsh", .extensions = {"xsh"}, .interpreters = {"xonsh"}}),

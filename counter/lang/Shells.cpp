@@ -67,7 +67,8 @@ std::vector<Language> shellFamily()
         {
             .name = "Makefile",
             .extensions = {"mk", "mak", "make", "d"},
-            .fileNames = {"makefile", "gnumakefile", "kbuild", "makefile.am", "makefile.in"},
+            .fileNames = {"makefile", "gnumakefile", "kbuild"},
+            .fileNamePrefixes = {"makefile.", "gnumakefile."},
             .checkedExtensions = {"d"},
             .interpreters = {"make"},
             .lineComments = hash,

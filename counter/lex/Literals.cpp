@@ -29,9 +29,16 @@ const char* LineCounter::stringOpener(const char* p)
             const char* c = p + s.open.size();
             if (c < end_ && *c != '\n' && s.escapes && *c == s.escape)
                 ++c;
-            if (c < end_ && *c != '\n' && *c != '\r')
-                c += std::min<std::size_t>(utf8Length(static_cast<unsigned char>(*c)),
-                                           static_cast<std::size_t>(end_ - c));
+            if (c < end_ && *c != '\n' && *c != '\r') {
+                // One code point: a lead byte and as many continuation bytes as it calls for,
+                // else the byte alone (never a line end after a stray lead byte).
+                std::size_t length = std::min<std::size_t>(utf8Length(static_cast<unsigned char>(*c)),
+                                                           static_cast<std::size_t>(end_ - c));
+                for (std::size_t i = 1; i < length; ++i)
+                    if ((static_cast<unsigned char>(c[i]) & 0xC0) != 0x80)
+                        length = 1;
+                c += length;
+            }
             markCode(p);
             return c;
         }

@@ -107,6 +107,9 @@ TEST(Classifier, TellsSharedExtensionsApartByContent)
         {"c.v", "module counter(input clk);\nendmodule\n", "Verilog"},
         {"k.cl", "__kernel void add(__global float* a) {}\n", "OpenCL"},
         {"l.cl", ";;; a file\n(defun f (x) x)\n", "Lisp"},
+        {"BUILD", "load(\"@rules_cc//cc:defs.bzl\", \"cc_library\")\n", "Starlark"},
+        {"BUILD", "# rules\ncc_library(\n    name = \"a\",\n)\n", "Starlark"},
+        {"Build", "perf-y += builtin-bench.o\nCFLAGS_x.o += -DX\n", "(none)"},
     };
     for (const auto& t : cases) {
         const std::string extension = Classifier::extensionOf(t.file);
@@ -130,6 +133,9 @@ TEST(Classifier, KnowsBuildFilesTemplatesAndTheirExtensions)
         {"Gemfile", "Ruby"},
         {"Rakefile", "Ruby"},
         {"GNUmakefile", "Makefile"},
+        {"Makefile.am", "Makefile"},
+        {"Makefile.lib", "Makefile"},
+        {"Makefile.PL", "Perl"},
         {"rules.mk", "Makefile"},
         {"Containerfile", "Dockerfile"},
         {"web.dockerfile", "Dockerfile"},

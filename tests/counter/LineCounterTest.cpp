@@ -490,7 +490,7 @@ const std::vector<Case> lexicalFormCases{
     {"Clojure", "(def q \\\")\n; c\n", {2, 1, 1, 0, 0}, "Clojure: \\\" is a character"},
     {"Clojure", "(str \\; 1)\n", {1, 1, 0, 0, 0}, "Clojure: \\; is a character"},
     {"Scheme", "(define q #\\\")\n; c\n", {2, 1, 1, 0, 0}, "Scheme: #\\\" is a character"},
-    {"Lisp", "(list #\\; #\\\")\n; c\n", {2, 1, 1, 0, 0}, "Common Lisp: #\\; and #\\\""},
+    {"Lisp", "(list #\\\" #\\;)\n; c\n", {2, 1, 1, 0, 0}, "Common Lisp: #\\\" and #\\;"},
     {"Emacs Lisp", "(setq q ?\\\")\n; c\n", {2, 1, 1, 0, 0}, "Emacs Lisp: ?\\\" is a character"},
     {"F#", "let f = (*)\n// c\nlet g = 1\n", {3, 2, 1, 0, 0}, "F#: (*) is the multiplication operator"},
     {"F#", "(* a *)\nlet c = '\"'\n// d\n", {3, 1, 2, 0, 0}, "F#: '\"' is a character"},
