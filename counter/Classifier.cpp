@@ -372,43 +372,34 @@ bool looksLikeIdl(std::string_view head)
     });
 }
 
-bool looksLike(const std::string& language, std::string_view extension, std::string_view head)
+// The content check of a language that shares an extension, or nullptr when it has none.
+Classifier::Looks looksFor(const std::string& language)
 {
-    if (language == "Objective-C")
-        return looksLikeObjectiveC(head, extension == "m");
-    if (language == "C++ Header")
-        return looksLikeCpp(head);
-    if (language == "MATLAB")
-        return looksLikeMatlab(head);
-    if (language == "XML")
-        return looksLikeXml(head);
-    if (language == "INI")
-        return looksLikeIni(head);
-    if (language == "D")
-        return looksLikeD(head);
-    if (language == "Makefile")
-        return looksLikeMakefile(head);
-    if (language == "Pascal")
-        return looksLikePascal(head);
-    if (language == "Apex")
-        return looksLikeApex(head);
-    if (language == "Classic Visual Basic")
-        return looksLikeClassicVisualBasic(head);
-    if (language == "V")
-        return looksLikeV(head);
-    if (language == "Coq")
-        return looksLikeCoq(head);
-    if (language == "Lisp" || language == "Scheme")
-        return looksLikeLisp(head);
-    if (language == "Prolog")
-        return looksLikeProlog(head);
-    if (language == "QMake")
-        return looksLikeQmake(head);
-    if (language == "IDL")
-        return looksLikeIdl(head);
-    if (language == "Starlark")
-        return looksLikeStarlark(head);
-    return false;
+    using V = std::string_view;
+    const std::pair<const char*, Classifier::Looks> checks[] = {
+        {"Objective-C", [](V head, V extension) { return looksLikeObjectiveC(head, extension == "m"); }},
+        {"C++ Header", [](V head, V) { return looksLikeCpp(head); }},
+        {"MATLAB", [](V head, V) { return looksLikeMatlab(head); }},
+        {"XML", [](V head, V) { return looksLikeXml(head); }},
+        {"INI", [](V head, V) { return looksLikeIni(head); }},
+        {"D", [](V head, V) { return looksLikeD(head); }},
+        {"Makefile", [](V head, V) { return looksLikeMakefile(head); }},
+        {"Pascal", [](V head, V) { return looksLikePascal(head); }},
+        {"Apex", [](V head, V) { return looksLikeApex(head); }},
+        {"Classic Visual Basic", [](V head, V) { return looksLikeClassicVisualBasic(head); }},
+        {"V", [](V head, V) { return looksLikeV(head); }},
+        {"Coq", [](V head, V) { return looksLikeCoq(head); }},
+        {"Lisp", [](V head, V) { return looksLikeLisp(head); }},
+        {"Scheme", [](V head, V) { return looksLikeLisp(head); }},
+        {"Prolog", [](V head, V) { return looksLikeProlog(head); }},
+        {"QMake", [](V head, V) { return looksLikeQmake(head); }},
+        {"IDL", [](V head, V) { return looksLikeIdl(head); }},
+        {"Starlark", [](V head, V) { return looksLikeStarlark(head); }},
+    };
+    for (const auto& [name, looks] : checks)
+        if (language == name)
+            return looks;
+    return nullptr;
 }
 
 } // namespace
@@ -419,6 +410,7 @@ Classifier::Classifier()
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int index = static_cast<int>(i);
         only_.push_back({index});
+        looks_.push_back(looksFor(table[i].name));
         for (const auto& name : table[i].fileNames)
             byFileName_[lowered(name)].push_back(index);
         for (const auto& prefix : table[i].fileNamePrefixes) {
@@ -534,7 +526,7 @@ int Classifier::choose(const std::vector<int>& candidates, std::string_view exte
         byLine >= 0 && std::find(candidates.begin(), candidates.end(), byLine) != candidates.end())
         return byLine;
     for (const int c : candidates)
-        if (looksLike(table[static_cast<std::size_t>(c)].name, extension, head))
+        if (const Looks looks = looks_[static_cast<std::size_t>(c)]; looks && looks(head, extension))
             return c;
     for (const int c : candidates)
         if (!checked(c))

@@ -35,6 +35,9 @@ public:
     // extension counts only for content that looks like one of them and none does.
     int choose(const std::vector<int>& candidates, std::string_view extension, std::string_view head) const;
 
+    // Whether a file's first bytes look like one language (of those sharing an extension).
+    using Looks = bool (*)(std::string_view head, std::string_view extension);
+
 private:
     // Looked up by views as well as by strings.
     struct TextHash {
@@ -47,6 +50,7 @@ private:
     std::vector<std::pair<std::string, std::vector<int>>> byNamePrefix_;
     Table byExtension_;
     std::vector<std::vector<int>> only_;
+    std::vector<Looks> looks_; // per language, nullptr for one with no look of its own
     std::unordered_map<std::string, int> byInterpreter_;
     std::vector<int> none_;
 };

@@ -37,6 +37,7 @@ enum class HereDocuments {
 };
 
 // Strings whose contents have no escapes and whose closing delimiter the opening one chooses.
+// The kinds from Letter on open at more than a double quote.
 enum class RawStrings {
     None,
     Cpp,    // R"delim( ... )delim", also u8R, uR, UR, LR

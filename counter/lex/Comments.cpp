@@ -74,23 +74,27 @@ const char* LineCounter::block(const char* p)
         markComment();
     if (q != p)
         return q;
-    if (language_.stringsInComments && (*p == '"' || *p == '\''))
-        return commentLiteral(p);
-    const bool ownLine = language_.ownLineBlocks;
-    if (blockNests_ && matches(p, blockOpen_) && (!ownLine || aloneOnLine(p, blockOpen_.size()))) {
+    if (blockNests_ && matches(p, blockOpen_) && (syntax_.plainBlocks || ownLineDelimiter(p, blockOpen_))) {
         ++depth_;
         markComment();
         return p + blockOpen_.size();
     }
-    if (matches(p, blockClose_) && (!ownLine || aloneOnLine(p, blockClose_.size()))) {
+    if (matches(p, blockClose_) && (syntax_.plainBlocks || ownLineDelimiter(p, blockClose_))) {
         markComment();
         if (--depth_ == 0)
             mode_ = Mode::Code;
         return p + blockClose_.size();
     }
+    if (!syntax_.plainBlocks && language_.stringsInComments && (*p == '"' || *p == '\''))
+        return commentLiteral(p);
     if (!isSpace(*p))
         markComment();
     return p + 1;
+}
+
+bool LineCounter::ownLineDelimiter(const char* at, std::string_view delimiter)
+{
+    return !language_.ownLineBlocks || aloneOnLine(at, delimiter.size());
 }
 
 const char* LineCounter::commentLiteral(const char* p)

@@ -136,15 +136,16 @@ private:
     const char* complexityOperator(const char* p);
 
     // Tokens the openers above lead to.
-    const char* quoteOperator(const char* p, std::string_view name); // QuoteOperators.cpp
-    const char* rawString(const char* p);                            // Literals.cpp
-    const char* prefixedRawString(const char* p);                    // Literals.cpp
-    const char* bracedString(const char* p);                         // Literals.cpp
-    const char* podOpener(const char* p);                            // LineStartBlocks.cpp
-    const char* escapedLineEnd(const char* p);                       // Comments.cpp
-    const char* columnComment(const char* p);                        // Comments.cpp
-    const char* commentLiteral(const char* p);                       // Comments.cpp
-    bool aloneOnLine(const char* at, std::size_t size);              // Comments.cpp
+    const char* quoteOperator(const char* p, std::string_view name);   // QuoteOperators.cpp
+    const char* rawString(const char* p);                              // Literals.cpp
+    const char* prefixedRawString(const char* p);                      // Literals.cpp
+    const char* bracedString(const char* p);                           // Literals.cpp
+    const char* podOpener(const char* p);                              // LineStartBlocks.cpp
+    const char* escapedLineEnd(const char* p);                         // Comments.cpp
+    const char* columnComment(const char* p);                          // Comments.cpp
+    const char* commentLiteral(const char* p);                         // Comments.cpp
+    bool aloneOnLine(const char* at, std::size_t size);                // Comments.cpp
+    bool ownLineDelimiter(const char* at, std::string_view delimiter); // Comments.cpp
 
     void openTableString(std::size_t index, bool docstring);
     void openQuote(std::string close, bool escapes, char opener = 0);

@@ -17,13 +17,15 @@ const char* LineCounter::stringOpener(const char* p)
     if (l.nodeStartQuotes && !startsNode(p))
         return p; // a quote inside a plain scalar ("it's")
     const char* q;
-    if (l.rawStrings != RawStrings::None && (q = rawString(p)) != p)
+    // Raw strings open at a double quote, but for the prefixed and braced kinds.
+    if (l.rawStrings != RawStrings::None && (*p == '"' || l.rawStrings >= RawStrings::Letter) &&
+        (q = rawString(p)) != p)
         return q;
     for (std::size_t i = 0; i < l.strings.size(); ++i) {
         const StringSyntax& s = l.strings[i];
         if (!matches(p, s.open))
             continue;
-        if (s.single) {
+        if (s.single) [[unlikely]] {
             // The character after the prefix is the literal's, whatever it is ($" #\; ?"), and
             // with escapes so is the one after a backslash ($\"); a line end is never one.
             const char* c = p + s.open.size();

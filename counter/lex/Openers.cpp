@@ -114,28 +114,34 @@ const char* LineCounter::firstTextComment(const char* p)
 const char* LineCounter::blockComment(const char* p)
 {
     const auto& blocks = language_.blockComments;
-    for (const auto& token : language_.notComments)
-        if (matches(p, token)) {
-            markCode(p);
-            return p + token.size();
-        }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        if (matches(p, blocks[i].open)) {
-            if (language_.ownLineBlocks && (lineHasText_ || !aloneOnLine(p, blocks[i].open.size())))
+        if (!matches(p, blocks[i].open))
+            continue;
+        const std::size_t size = blocks[i].open.size();
+        if (!syntax_.plainOpeners) {
+            for (const auto& token : language_.notComments)
+                if (matches(p, token)) {
+                    markCode(p);
+                    return p + token.size();
+                }
+            if (language_.ownLineBlocks && (lineHasText_ || !aloneOnLine(p, size)))
                 return p;
-            markComment();
             if (language_.markupTags) {
                 // "<!-->" and "<!--->" are whole, empty comments.
-                const std::size_t size = blocks[i].open.size();
-                if (matches(p + size, ">"))
+                if (matches(p + size, ">")) {
+                    markComment();
                     return p + size + 1;
-                if (matches(p + size, "->"))
+                }
+                if (matches(p + size, "->")) {
+                    markComment();
                     return p + size + 2;
+                }
             }
-            openBlock(blocks[i].open, blocks[i].close, &syntax_.blockStops[i], language_.nestedComments,
-                      &syntax_.blockEnds[i]);
-            return p + blocks[i].open.size();
         }
+        markComment();
+        openBlock(blocks[i].open, blocks[i].close, &syntax_.blockStops[i], language_.nestedComments,
+                  &syntax_.blockEnds[i]);
+        return p + size;
     }
     return p;
 }
