@@ -10,7 +10,8 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-SPACE = b" \t\r\f\v"  # the counter's white space
+from comment_spans import line_counts
+
 NS = "{http://commonmark.org/xml/1.0}"
 
 
@@ -21,7 +22,7 @@ def classify(data):
     for i, c in enumerate(data):
         if c == 0x0A:
             starts.append(i + 1)
-    in_comment = bytearray(len(data))
+    spans = []
 
     def visit(node, line):
         pos = node.get("sourcepos")
@@ -33,26 +34,13 @@ def classify(data):
             at = data.find(literal[:4], starts[min(line, len(starts)) - 1])
             if at >= 0:
                 end = data.find(b"-->", at + 4)
-                end = len(data) if end < 0 else end + 3
-                in_comment[at:end] = b"\1" * (end - at)
+                spans.append((at, len(data) if end < 0 else end + 3))
         for child in node:
             line = visit(child, line)
         return line
 
     visit(tree, 1)
-    counts = [0, 0, 0]
-    offset = 0
-    rows = data.split(b"\n")
-    if rows and rows[-1] == b"":
-        rows.pop()
-    for row in rows:
-        text_at = [offset + i for i, c in enumerate(row) if c not in SPACE]
-        offset += len(row) + 1
-        if not text_at:
-            counts[2] += 1
-        else:
-            counts[1 if all(in_comment[i] for i in text_at) else 0] += 1
-    return counts
+    return line_counts(data, spans)
 
 
 def main():

@@ -9,7 +9,7 @@ Prints "code<TAB>comment<TAB>blank<TAB>path" per file named on standard input.
 import sys
 import xml.parsers.expat
 
-SPACE = b" \t\r\f\v"  # the counter's white space
+from comment_spans import line_counts
 
 
 def classify(data):
@@ -23,22 +23,7 @@ def classify(data):
 
     parser.CommentHandler = comment
     parser.Parse(data, True)
-    in_comment = bytearray(len(data))
-    for start, end in spans:
-        in_comment[start:end] = b"\1" * (end - start)
-    counts = [0, 0, 0]
-    offset = 0
-    rows = data.split(b"\n")
-    if rows and rows[-1] == b"":
-        rows.pop()
-    for row in rows:
-        text_at = [offset + i for i, c in enumerate(row) if c not in SPACE]
-        offset += len(row) + 1
-        if not text_at:
-            counts[2] += 1
-        else:
-            counts[1 if all(in_comment[i] for i in text_at) else 0] += 1
-    return counts
+    return line_counts(data, spans)
 
 
 def main():

@@ -30,15 +30,9 @@ namespace {
 
 const Syntax& syntaxOf(const std::string& name)
 {
-    static std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
     const int index = languageIndex(name);
     EXPECT_GE(index, 0) << name;
-    return all.at(static_cast<std::size_t>(index));
+    return allSyntaxes().at(static_cast<std::size_t>(index));
 }
 
 void expectCounts(const std::string& language, const std::string& text, Expected e)

@@ -3,6 +3,7 @@
 
 #include "counter/Notebook.h"
 
+#include "Pieces.h"
 #include "counter/lang/Language.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +12,11 @@ using namespace qm::counter;
 
 namespace {
 
-const std::vector<Syntax>& syntaxes()
-{
-    static const std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    return all;
-}
-
 using Figures = std::vector<std::uint64_t>; // lines, code, comment, blank, complexity
 
 Figures figuresOf(const std::string& notebook)
 {
-    const auto c = countNotebook(notebook, syntaxes());
+    const auto c = countNotebook(notebook, test::allSyntaxes());
     if (!c)
         return {};
     EXPECT_EQ(c->lines, c->code + c->comment + c->blank);
@@ -81,5 +71,5 @@ TEST(Notebook, ReadsCodeCellsByTheNotebooksLanguage)
 TEST(Notebook, LeavesTextThatIsNoNotebookToTheCaller)
 {
     for (const std::string text : {"", "{", "[1, 2]", R"({"cells": 3})", R"({"metadata": {}})", "\xff\xfe{}"})
-        EXPECT_FALSE(countNotebook(text, syntaxes())) << text;
+        EXPECT_FALSE(countNotebook(text, test::allSyntaxes())) << text;
 }

@@ -21,17 +21,6 @@ namespace {
 
 using namespace qm::counter;
 
-const std::vector<Syntax>& syntaxes()
-{
-    static const std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    return all;
-}
-
 // The lines a file has, as any editor shows them; a byte-order mark alone is no line.
 std::uint64_t linesOf(std::string_view text)
 {
@@ -59,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 3)
         return 0;
-    const Syntax& syntax = syntaxes()[(data[0] | std::size_t{data[1]} << 8) % syntaxes().size()];
+    const Syntax& syntax = qm::counter::test::allSyntaxes()[(data[0] | std::size_t{data[1]} << 8) %
+                                                            qm::counter::test::allSyntaxes().size()];
     std::minstd_rand steps(data[2]);
     const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
 
