@@ -3,13 +3,13 @@
 # trees, as in the README's table: Perl with PPI, Ruby with Ripper, JavaScript with acorn,
 # shell with shfmt's parser, Lua with bench/lua_lines.lua (Lua 5.4's lexical rules), PHP with
 # its token_get_all, YAML with libyaml's scanner, HTML with Python's HTML parser, Erlang with
-# erl_scan, Scheme with Guile's reader, Common Lisp with SBCL's reader, XML with expat and
-# Markdown with cmark, each through bench/lexer_agreement.py (the token-based references
+# erl_scan, Scheme with Guile's reader, Common Lisp with SBCL's reader, OCaml with the
+# compiler's lexer, XML with expat and Markdown with cmark, each through bench/lexer_agreement.py (the token-based references
 # through bench/token_lines.py). Not part of CI: it installs the references and some
 # packages of code with apt, unpacks others (whose services must not start) and the kernel
 # sources into BENCH_DIR (default /tmp/quillmarrow-bench).
 #
-#   bench/lexer_agreement.sh [--all] [language ...]   (default: all thirteen)
+#   bench/lexer_agreement.sh [--all] [language ...]   (default: all fourteen)
 #
 # --all lists every differing file, not the first ten.
 set -euo pipefail
@@ -20,11 +20,11 @@ if [ "${1:-}" = --all ]; then
   shift
 fi
 languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML Erlang Scheme Lisp XML Markdown)
+[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML Erlang Scheme Lisp OCaml XML Markdown)
 
 . "$here/bench/kernel-tree.sh"
 # The references, and packages of code that are plain libraries.
-kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml erlang-base guile-3.0 sbcl cmark \
+kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml erlang-base guile-3.0 sbcl ocaml-nox cmark \
   eslint node-babel7 lua-penlight lua-ldoc luarocks lua-busted neovim-runtime nmap-common erlang-src sbcl-source
 bench_build scc
 scc="$build/libexec/quillmarrow/scc"
@@ -86,6 +86,9 @@ for language in "${languages[@]}"; do
   Lisp)
     agree Lisp /usr/share/sbcl-source "${all[@]}" -- python3 "$here/bench/token_lines.py" \
       sbcl --script "$here/bench/lisp_tokens.lisp" ;;
+  OCaml)
+    agree OCaml /usr/lib/ocaml "${all[@]}" -- python3 "$here/bench/token_lines.py" \
+      ocaml -I +compiler-libs ocamlcommon.cma "$here/bench/ocaml_tokens.ml" ;;
   XML)
     agree XML /usr/share /etc "${all[@]}" -- python3 "$here/bench/xml_lines.py" ;;
   Markdown)
