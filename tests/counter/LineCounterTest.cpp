@@ -532,10 +532,43 @@ const std::vector<Case> lexicalFormCases{
     {"Visual Basic", "Dim s = \"C:\\\" ' c\nREM d\nRemark()\n", {3, 2, 1, 0, 0}, "Visual Basic: no escapes, REM"},
 };
 
-const std::vector<const std::vector<Case>*> allCases{&lexicalFormCases, &bracketCases,  &pythonCases, &shellCases,
-                                                     &perlCases,        &rubyCases,     &scriptCases, &rawStringCases,
-                                                     &commentCases,     &ownLexerCases, &phpCases,    &yamlCases,
-                                                     &htmlCases};
+// Languages of the table's later families, each by its own comments and strings.
+const std::vector<Case> newLanguageCases{
+    {"Razor", "@* note *@\n<p>@x</p>\n<!-- c -->\n", {3, 1, 2, 0, 0}, "Razor: @* *@ and HTML's comments"},
+    {"Blade", "{{-- note --}}\n<p>{{ $x }}</p>\n", {2, 1, 1, 0, 0}, "Blade: {{-- --}}"},
+    {"Twig", "{# a\nb #}\n{{ x }}\n", {3, 1, 2, 0, 0}, "Twig: {# #} over lines"},
+    {"Handlebars", "{{!-- a }} b --}}\n{{! c }}\n{{x}}\n", {3, 1, 2, 0, 0}, "Handlebars: }} inside {{!-- --}}"},
+    {"Liquid", "{% comment %}\nx\n{% endcomment %}\n{{ y }}\n", {4, 1, 3, 0, 0}, "Liquid: comment blocks"},
+    {"Pug", "//- note\np hello\n  // html comment\n", {3, 1, 2, 0, 0}, "Pug: // as a line's first text"},
+    {"Haml", "-# silent\n%p hi\n/ html\n", {3, 1, 2, 0, 0}, "Haml: -# and /"},
+    {"Terraform", "# a\n// b\n/* c */\nx = \"${var.a} # not\"\n", {4, 1, 3, 0, 0}, "HCL: #, // and /* */"},
+    {"Nix", "# a\n/* b */\nx = ''\n  # text\n'';\n", {5, 3, 2, 0, 0}, "Nix: '' strings over lines"},
+    {"GraphQL", "# c\n\"\"\"\ndoc # text\n\"\"\"\ntype A { a: Int }\n", {5, 4, 1, 0, 0}, "GraphQL: block strings"},
+    {"Jsonnet", "// a\n# b\n/* c */\nlocal x = |||\n  # text\n|||;\n", {6, 3, 3, 0, 0}, "Jsonnet: ||| text blocks"},
+    {"KDL", "// a\n/* b /* c */ d */\nnode r#\"x\"#\n", {3, 1, 2, 0, 0}, "KDL: nested comments, raw strings"},
+    {"Starlark",
+     "# c\ncc_library(\n    name = \"a\",  # d\n)\n\"\"\"doc\"\"\"\n",
+     {5, 4, 1, 0, 0},
+     "Starlark: no docstrings"},
+    {"Cython", "\"\"\"doc\"\"\"\ncdef int x = 1  # c\n", {2, 1, 1, 0, 0}, "Cython: Python's docstrings"},
+    {"CoffeeScript", "###\nblock\n###\nx = 1 # c\n", {4, 1, 3, 0, 0}, "CoffeeScript: ### blocks"},
+    {"Raku", "# a\n=begin pod\ntext\n=end pod\nsay 1;\n", {5, 1, 4, 0, 0}, "Raku: POD blocks"},
+    {"Lean", "/- a /- b -/ -/\ndef x := 1 -- c\n", {2, 1, 1, 0, 0}, "Lean: nested /- -/"},
+    {"Coq", "(* a \"*)\" *)\nDefinition x := 1.\n", {2, 1, 1, 0, 0}, "Coq: strings inside comments"},
+    {"Gherkin", "# c\nFeature: x\n  \"\"\"\n  # text\n  \"\"\"\n", {5, 4, 1, 0, 0}, "Gherkin: doc strings"},
+    {"SaltStack", "{# jinja #}\n# yaml\npkg:\n  - a\n", {4, 2, 2, 0, 0}, "Salt: Jinja's and YAML's comments"},
+    {"PL/SQL", "-- a\nSELECT 'it''s' FROM t; /* b */\n", {2, 1, 1, 0, 0}, "PL/SQL: '' in a string"},
+    {"Solidity", "// a\n/// b\ncontract C { }\n", {3, 1, 2, 0, 0}, "Solidity: // and ///"},
+    {"Meson", "# c\nproject('a')\nx = '''\n# text\n'''\n", {5, 4, 1, 0, 0}, "Meson: ''' strings"},
+    {"WebAssembly", ";; a\n(; b (; c ;) ;)\n(module)\n", {3, 1, 2, 0, 0}, "WebAssembly: nested (; ;)"},
+    {"Elm", "{- a {- b -} -}\nx = 1 -- c\n", {2, 1, 1, 0, 0}, "Elm: nested {- -}"},
+    {"Racket", "#| a #| b |# |#\n(define c #\\\")\n; d\n", {3, 1, 2, 0, 0}, "Racket: #\\\" and nested #| |#"},
+};
+
+const std::vector<const std::vector<Case>*> allCases{&lexicalFormCases, &newLanguageCases, &bracketCases,  &pythonCases,
+                                                     &shellCases,       &perlCases,        &rubyCases,     &scriptCases,
+                                                     &rawStringCases,   &commentCases,     &ownLexerCases, &phpCases,
+                                                     &yamlCases,        &htmlCases};
 
 void expectCases(const std::vector<Case>& cases)
 {
@@ -586,6 +619,10 @@ TEST(LineCounter, ReadsAsEachLanguagesOwnLexer)
 TEST(LineCounter, ReadsEachLanguagesOwnLexicalForms)
 {
     expectCases(lexicalFormCases);
+}
+TEST(LineCounter, ReadsTemplatesConfigurationAndTheOtherNewLanguages)
+{
+    expectCases(newLanguageCases);
 }
 TEST(LineCounter, ReadsPhpOnlyBetweenItsTags)
 {
