@@ -1,3 +1,13 @@
+// Classifying a file: its name and extension, its shebang line, and where languages share an
+// extension, a look at its first bytes.
+//
+// Sections:
+//   reading a head      startsWith, anyLine (each line of the head), startsWithWord, firstMeaningfulLine
+//   content checks      looksLikeObjectiveC, looksLikeCpp ... looksLikeIdl: one per language that
+//                       shares an extension, and looksFor, which finds a language's
+//   the classifier      the tables by name, name start, extension and interpreter; candidates,
+//                       byShebang, choose
+
 #include "counter/Classifier.h"
 
 #include "counter/lang/Language.h"

@@ -4,7 +4,8 @@
 // Sections:
 //   checking a text      syntaxOf, expectCounts
 //   C-like languages     comments, nesting, language forms and docstrings, lines at the edges
-//   tables of cases      brackets, Python, shell, Perl, Ruby, scripts, raw strings, comments,
+//   tables of cases      each language's own lexical forms, the later families' languages,
+//                        brackets, Python, shell, Perl, Ruby, scripts, raw strings, comments,
 //                        PHP, YAML, HTML, and files read as each language's own lexer reads them;
 //                        one test for each table
 //   however it is read   any pieces, 16- and 32-byte scans, line ends and tokens across reads
