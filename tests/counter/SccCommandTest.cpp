@@ -9,6 +9,7 @@
 //                        content, each file once, the exclude file, folders past the path limit
 //   output               a failed write, a reader that goes away, one line a file in the table,
 //                        a file of several names counted once
+//   languages            a notebook's cells, a manifest told from Pascal, --languages
 
 #include "Fixture.h"
 
