@@ -8,7 +8,7 @@ another counted once), takes the files it calls LANGUAGE, hands their paths (one
 the reference command, which prints "code<TAB>comment<TAB>blank<TAB>path" per file it can
 read, and prints both totals, their difference and the files whose figures differ (the
 first ten; all of them with --all). The references need Debian's libppi-perl, ruby,
-node-acorn, shfmt, lua5.4, php-cli, python3-yaml, erlang-base, guile-3.0, sbcl, ocaml-nox and cmark
+node-acorn, shfmt, lua5.4, php-cli, python3-yaml, erlang-base, guile-3.0, sbcl, ocaml-nox, nim and cmark
 (bench/lexer_agreement.sh installs them and runs them all):
 
     bench/lexer_agreement.py build/libexec/quillmarrow/scc Perl /usr/share/perl/5.36 -- perl bench/perl_lines.pl
@@ -28,6 +28,8 @@ node-acorn, shfmt, lua5.4, php-cli, python3-yaml, erlang-base, guile-3.0, sbcl, 
         python3 bench/token_lines.py sbcl --script bench/lisp_tokens.lisp
     bench/lexer_agreement.py build/libexec/quillmarrow/scc OCaml /usr/lib/ocaml -- \
         python3 bench/token_lines.py ocaml -I +compiler-libs ocamlcommon.cma bench/ocaml_tokens.ml
+    nim c -d:release -o:/tmp/nim_tokens bench/nim_tokens.nim
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Nim /usr/lib/nim -- python3 bench/token_lines.py /tmp/nim_tokens
     bench/lexer_agreement.py build/libexec/quillmarrow/scc XML /usr/share -- python3 bench/xml_lines.py
     bench/lexer_agreement.py build/libexec/quillmarrow/scc Markdown /usr/share/doc -- python3 bench/markdown_lines.py"""
 import json

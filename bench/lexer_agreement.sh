@@ -4,12 +4,13 @@
 # shell with shfmt's parser, Lua with bench/lua_lines.lua (Lua 5.4's lexical rules), PHP with
 # its token_get_all, YAML with libyaml's scanner, HTML with Python's HTML parser, Erlang with
 # erl_scan, Scheme with Guile's reader, Common Lisp with SBCL's reader, OCaml with the
-# compiler's lexer, XML with expat and Markdown with cmark, each through bench/lexer_agreement.py (the token-based references
+# compiler's lexer, Nim with its standard library's tokenizer, XML with expat and Markdown
+# with cmark, each through bench/lexer_agreement.py (the token-based references
 # through bench/token_lines.py). Not part of CI: it installs the references and some
 # packages of code with apt, unpacks others (whose services must not start) and the kernel
 # sources into BENCH_DIR (default /tmp/quillmarrow-bench).
 #
-#   bench/lexer_agreement.sh [--all] [language ...]   (default: all fourteen)
+#   bench/lexer_agreement.sh [--all] [language ...]   (default: all fifteen)
 #
 # --all lists every differing file, not the first ten.
 set -euo pipefail
@@ -20,11 +21,11 @@ if [ "${1:-}" = --all ]; then
   shift
 fi
 languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML Erlang Scheme Lisp OCaml XML Markdown)
+[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML Erlang Scheme Lisp OCaml Nim XML Markdown)
 
 . "$here/bench/kernel-tree.sh"
 # The references, and packages of code that are plain libraries.
-kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml erlang-base guile-3.0 sbcl ocaml-nox cmark \
+kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml erlang-base guile-3.0 sbcl ocaml-nox nim cmark \
   eslint node-babel7 lua-penlight lua-ldoc luarocks lua-busted neovim-runtime nmap-common erlang-src sbcl-source
 bench_build scc
 scc="$build/libexec/quillmarrow/scc"
@@ -89,6 +90,9 @@ for language in "${languages[@]}"; do
   OCaml)
     agree OCaml /usr/lib/ocaml "${all[@]}" -- python3 "$here/bench/token_lines.py" \
       ocaml -I +compiler-libs ocamlcommon.cma "$here/bench/ocaml_tokens.ml" ;;
+  Nim)
+    nim c -d:release --hints:off --verbosity:0 -o:"$work/nim_tokens" "$here/bench/nim_tokens.nim"
+    agree Nim /usr/lib/nim "${all[@]}" -- python3 "$here/bench/token_lines.py" "$work/nim_tokens" ;;
   XML)
     agree XML /usr/share /etc "${all[@]}" -- python3 "$here/bench/xml_lines.py" ;;
   Markdown)

@@ -208,7 +208,7 @@ std::vector<Language> functionalFamily()
             .name = "Nim",
             .extensions = {"nim", "nims", "nimble"},
             .lineComments = hash,
-            .blockComments = {{"#[", "]#"}},
+            .blockComments = {{"##[", "]##"}, {"#[", "]#"}}, // documentation and plain, both nesting
             .nestedComments = true,
             .strings = {raw("\"\"\""), quoted("\""), character()},
             .complexity = {"if", "elif", "for", "while", "case", "of", "except", "and", "or"},

@@ -504,6 +504,7 @@ const std::vector<Case> lexicalFormCases{
     {"Nim", "let s = \"\"\"C:\\\"\"\"\n# c\n", {2, 1, 1, 0, 0}, "Nim: a triple-quoted string holds no escapes"},
     {"Nim", "let s = r\"C:\\\" & \"\"\"x\n# in\n\"\"\"\n# c\n", {4, 3, 1, 0, 0}, "Nim: r\"...\" holds no escapes"},
     {"Nim", "let t = re\"a\"\"b\" # x\n# c\n", {2, 1, 1, 0, 0}, "Nim: a word before a quote, \"\" inside"},
+    {"Nim", "##[ doc\n#[ inner ]#\nstill ]##\nx = 1\n", {4, 1, 3, 0, 0}, "Nim: ##[ ]## documentation blocks"},
     {"OCaml", "let s = {|a \" b|}\n(* c *)\n", {2, 1, 1, 0, 0}, "OCaml: {|...|} holds a quote"},
     {"OCaml", "let s = {id|a |} \" |id}\n(* c *)\n", {2, 1, 1, 0, 0}, "OCaml: {id|...|id}"},
     {"OCaml", "(* \"*)\" *)\nlet x = 1\n", {2, 1, 1, 0, 0}, "OCaml: a string inside a comment is lexed"},
