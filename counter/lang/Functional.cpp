@@ -124,6 +124,7 @@ std::vector<Language> functionalFamily()
             .nestedComments = true,
             .strings = lispStrings,
             .complexity = lispComplexity,
+            .datumComment = "#;",
         },
         haskellLike({.name = "Elm", .extensions = {"elm"}}),
         haskellLike({.name = "PureScript", .extensions = {"purs"}, .operatorSymbols = haskellSymbols}),
@@ -185,7 +186,8 @@ std::vector<Language> functionalFamily()
                   .extensions = {"rkt", "rktl", "rktd", "scrbl"},
                   .interpreters = {"racket"},
                   .blockComments = {{"#|", "|#"}},
-                  .nestedComments = true}),
+                  .nestedComments = true,
+                  .datumComment = "#;"}),
         // ?" is the character '"'.
         lispLike({.name = "Emacs Lisp",
                   .extensions = {"el"},

@@ -119,6 +119,7 @@ struct Language {
     std::vector<std::string> notComments; // tokens that start like a comment and are not ("(*)" in F#)
     bool ownLineBlocks = false;           // block comments open and close only alone on their line (MATLAB)
     bool stringsInComments = false;       // strings inside block comments are read as strings (OCaml)
+    std::string datumComment;             // comments out the datum after it: "#;" (Scheme)
     // The file is a notebook: a JSON document whose cells' sources are counted, its code
     // cells by the notebook's language, its text cells as comments.
     bool notebook = false;

@@ -144,4 +144,62 @@ bool LineCounter::aloneOnLine(const char* at, std::size_t size)
     return true;
 }
 
+const char* LineCounter::datum(const char* p)
+{
+    // The datum after "#;": a list to its matching bracket, a string, or an atom to the next
+    // delimiter, all comment; white space and line ends may come before it.
+    while (p < limit_ && *p != '\n') {
+        const char c = *p;
+        const bool top = datumStarted_ && datumDepth_ == 0;
+        if (isSpace(c)) {
+            if (top) {
+                mode_ = Mode::Code;
+                return p;
+            }
+            ++p;
+            continue;
+        }
+        if (top && isOneOf(c, "()[]\";")) {
+            mode_ = Mode::Code; // the atom has ended
+            return p;
+        }
+        markComment();
+        if (c == ';') {
+            // A comment inside the datum, to the line's end.
+            const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(limit_ - p));
+            return nl ? static_cast<const char*>(nl) : limit_;
+        }
+        if (c == '"') {
+            for (std::size_t i = 0; i < language_.strings.size(); ++i) {
+                if (language_.strings[i].open == "\"") {
+                    datumStarted_ = true;
+                    openTableString(i, true);
+                    quote_.inComment = quote_.inDatum = true;
+                    return p + 1;
+                }
+            }
+        }
+        if (c == '(' || c == '[') {
+            datumStarted_ = true;
+            ++datumDepth_;
+        } else if (c == ')' || c == ']') {
+            if (datumDepth_ == 0 || --datumDepth_ == 0) {
+                mode_ = Mode::Code;
+                return p + 1;
+            }
+        } else if (c == '#' && p + 2 < end_ && p[1] == '\\' && p[2] != '\n') {
+            datumStarted_ = true; // a character, "#\(" too
+            p += 3;
+            continue;
+        } else if (!isOneOf(c, "'`,@")) {
+            datumStarted_ = true; // quotes before a datum are part of it
+        }
+        ++p;
+    }
+    // An atom ends at its line's end.
+    if (p < limit_ && datumStarted_ && datumDepth_ == 0)
+        mode_ = Mode::Code;
+    return p;
+}
+
 } // namespace qm::counter

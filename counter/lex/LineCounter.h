@@ -69,6 +69,7 @@ private:
         Indented, // a YAML block scalar
         Tag,      // inside a markup tag, up to its ">"
         RawText,  // the text of <script> or <style>
+        Datum,    // the datum a datum comment ("#;") comments out
     };
 
     // The string, regular expression or quote-like operator being read.
@@ -88,6 +89,7 @@ private:
         bool flags = false;      // letters after the closing delimiter are flags
         bool skipsSpace = false; // after Lua's "\z": white space and line ends, up to the next text
         bool inComment = false;  // a string inside a block comment: its close goes back to the comment
+        bool inDatum = false;    // ... inside a datum comment
         char escape = '\\';
     };
 
@@ -105,6 +107,7 @@ private:
     const char* indented(const char* p);    // BlockScalars.cpp
     const char* tagBody(const char* p);     // Markup.cpp
     const char* rawText(const char* p);     // Markup.cpp
+    const char* datum(const char* p);       // Comments.cpp
 
     // The token at p in code: the openers its byte may start (Syntax::tokens) are tried in
     // order, then a word, then a byte of plain code (Openers.cpp).
@@ -227,6 +230,9 @@ private:
     bool blockNests_ = false;
     std::uint64_t depth_ = 0;
     bool closeBlockAtLineEnd_ = false;
+    // A datum comment: its brackets open, and whether its datum has started.
+    std::uint64_t datumDepth_ = 0;
+    bool datumStarted_ = false;
 
     // Strings and their relatives.
     Quote quote_;

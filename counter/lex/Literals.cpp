@@ -348,7 +348,8 @@ const char* LineCounter::string(const char* p)
             if (quote_.bracketed)
                 mode_ = Mode::QuoteGap;
         } else if (quote_.inComment) {
-            mode_ = Mode::Block;
+            // Back into the comment; a datum comment's string at its top is the whole datum.
+            mode_ = quote_.inDatum ? (datumDepth_ == 0 ? Mode::Code : Mode::Datum) : Mode::Block;
         } else {
             mode_ = Mode::Code;
             // Flags ("/x/i", "s{a}{b}gr") belong to the regex, whatever letters they are.

@@ -114,6 +114,13 @@ const char* LineCounter::firstTextComment(const char* p)
 const char* LineCounter::blockComment(const char* p)
 {
     const auto& blocks = language_.blockComments;
+    if (!syntax_.plainOpeners && !language_.datumComment.empty() && matches(p, language_.datumComment)) {
+        markComment();
+        datumDepth_ = 0;
+        datumStarted_ = false;
+        mode_ = Mode::Datum;
+        return p + language_.datumComment.size();
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         if (!matches(p, blocks[i].open))
             continue;

@@ -95,6 +95,9 @@ std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd)
         case Mode::RawText:
             p = rawText(p);
             break;
+        case Mode::Datum:
+            p = datum(p);
+            break;
         }
     }
 

@@ -45,7 +45,7 @@ Syntax::Syntax(const Language& language) : language(language)
     if (l.podDocumentation)
         stop('=', LineStartBlock);
     readsLineEnds = l.regexLiterals || l.podDocumentation || l.dataSections || l.blockScalars;
-    plainOpeners = l.notComments.empty() && !l.ownLineBlocks && !l.markupTags;
+    plainOpeners = l.notComments.empty() && !l.ownLineBlocks && !l.markupTags && l.datumComment.empty();
     plainBlocks = !l.ownLineBlocks && !l.stringsInComments;
     first(l.longBracketComment, LongBracket);
     if (l.longBracketStrings)

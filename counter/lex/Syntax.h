@@ -79,7 +79,7 @@ struct Syntax {
     bool readsLineEnds = false; // a line's end decides how the next line starts (regexes, POD)
     // Block comments that open and close wherever their delimiters stand, with nothing inside
     // them read: most languages' (not F#'s "(*)", MATLAB's own-line blocks, HTML's "<!-->",
-    // OCaml's strings in comments).
+    // OCaml's strings in comments, Scheme's "#;" datum comments).
     bool plainOpeners = true;
     bool plainBlocks = true;
     bool wordStartsOnly = false; // no code stop is a word byte

@@ -52,7 +52,7 @@ samples.update({
     "Erlang": "X = $\", Y = $%, Z = $\\\".\nf('%') -> \"s\".\n% c\n",
     "Elixir": "x = ?\" <> ?# <> \"a\"\nif empty?(x), do: 1 # c\n",
     "Clojure": "(def q \\\") ; c\n(str \\; \"s\")\n",
-    "Scheme": "(define q #\\\") ; c\n#| a #| nested |# |#\n",
+    "Scheme": "(define q #\\\") ; c\n#| a #| nested |# |#\n#;\n(x \"a ) b\" #\\)) #; 42\n#;; c\n(y)\n",
     "Lisp": "(list #\\; #\\\") ; c\n",
     "Emacs Lisp": "(setq q ?\\\" r ?a) ; c\n",
     "F#": "let f = (*)\n(* a (* b *) *) let c = '\"'\nlet s = @\"C:\\\"\n",
