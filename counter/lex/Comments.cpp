@@ -165,9 +165,11 @@ const char* LineCounter::datum(const char* p)
         }
         markComment();
         if (c == ';') {
-            // A comment inside the datum, to the line's end.
-            const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(limit_ - p));
-            return nl ? static_cast<const char*>(nl) : limit_;
+            // A comment inside the datum, to the line's end; then the datum goes on.
+            commentStart_ = offsetOf(p);
+            afterComment_ = Mode::Datum;
+            mode_ = Mode::LineComment;
+            return p + 1;
         }
         if (c == '"') {
             for (std::size_t i = 0; i < language_.strings.size(); ++i) {
@@ -196,10 +198,7 @@ const char* LineCounter::datum(const char* p)
         }
         ++p;
     }
-    // An atom ends at its line's end.
-    if (p < limit_ && datumStarted_ && datumDepth_ == 0)
-        mode_ = Mode::Code;
-    return p;
+    return p; // an atom ends at its line's end (leaveAtLineEnd)
 }
 
 } // namespace qm::counter

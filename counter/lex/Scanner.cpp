@@ -284,6 +284,10 @@ void LineCounter::leaveAtLineEnd(const char* newline)
         lineIndent_ = 0;
         indentEnded_ = lineInScalar_ = false;
         break;
+    case Mode::Datum:
+        if (datumStarted_ && datumDepth_ == 0)
+            mode_ = Mode::Code; // the atom a datum comment took has ended
+        break;
     case Mode::LineBlock:
         if (closeBlockAtLineEnd_) {
             mode_ = inData_ ? Mode::Data : Mode::Code;
