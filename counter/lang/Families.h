@@ -100,17 +100,18 @@ inline const Strings sqlComplexity{"case", "when", "and", "or", "where", "join",
 inline const Strings jsRegexWords{"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
                                   "void",   "throw",  "case",       "do", "else", "yield", "await"};
 
-// The families, each in a file of its own name.
-std::vector<Language> cFamily();           // CFamily.cpp
-std::vector<Language> cStyleFamily();      // CStyle.cpp
-std::vector<Language> scriptingFamily();   // Scripting.cpp
-std::vector<Language> shellFamily();       // Shells.cpp
-std::vector<Language> webFamily();         // Web.cpp
-std::vector<Language> functionalFamily();  // Functional.cpp
-std::vector<Language> dataAndTextFamily(); // DataAndText.cpp
-std::vector<Language> engineeringFamily(); // Engineering.cpp
-std::vector<Language> templateFamily();    // Templates.cpp
-std::vector<Language> configFamily();      // Configuration.cpp
-std::vector<Language> classicFamily();     // Classic.cpp
+// The families, each in a file of its own name. Each runs once, when the table is made:
+// built for size, not speed.
+[[gnu::cold]] std::vector<Language> cFamily();           // CFamily.cpp
+[[gnu::cold]] std::vector<Language> cStyleFamily();      // CStyle.cpp
+[[gnu::cold]] std::vector<Language> scriptingFamily();   // Scripting.cpp
+[[gnu::cold]] std::vector<Language> shellFamily();       // Shells.cpp
+[[gnu::cold]] std::vector<Language> webFamily();         // Web.cpp
+[[gnu::cold]] std::vector<Language> functionalFamily();  // Functional.cpp
+[[gnu::cold]] std::vector<Language> dataAndTextFamily(); // DataAndText.cpp
+[[gnu::cold]] std::vector<Language> engineeringFamily(); // Engineering.cpp
+[[gnu::cold]] std::vector<Language> templateFamily();    // Templates.cpp
+[[gnu::cold]] std::vector<Language> configFamily();      // Configuration.cpp
+[[gnu::cold]] std::vector<Language> classicFamily();     // Classic.cpp
 
 } // namespace qm::counter
