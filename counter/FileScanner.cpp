@@ -12,6 +12,7 @@
 #include "counter/FileScanner.h"
 
 #include "counter/FileData.h"
+#include "counter/Notebook.h"
 
 #include <algorithm>
 #include <cctype>
@@ -367,6 +368,28 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     // size and first bytes agree are read whole when duplicates are looked for.
     if (record.binary && !atEnd) {
         record.bytes = static_cast<std::uint64_t>(info.st_size);
+        record.contentHash = hashing ? hash.value() : 0;
+        return record;
+    }
+
+    const Language& language = languages()[static_cast<std::size_t>(record.language)];
+    if (language.notebook && !record.binary) {
+        // A notebook is a JSON document: read whole, then its cells counted.
+        std::string whole(buffer, have);
+        while (!atEnd) {
+            const long long n = readMore(buffer, buffer_.size(), atEnd);
+            if (n < 0) {
+                warning = std::string(record.location) + ": " + std::strerror(errno);
+                return std::nullopt;
+            }
+            if (hashing)
+                hash.add(buffer, static_cast<std::size_t>(n));
+            whole.append(buffer, static_cast<std::size_t>(n));
+        }
+        record.bytes = whole.size();
+        const auto cells = countNotebook(whole, syntaxes_);
+        record.counts = cells ? *cells
+                              : LineCounter::count(syntaxes_[static_cast<std::size_t>(record.language)], whole);
         record.contentHash = hashing ? hash.value() : 0;
         return record;
     }

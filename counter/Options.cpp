@@ -97,6 +97,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         } else if (arg == "--version" || arg == "-v") {
             result.action = CommandLine::Action::Version;
             return result;
+        } else if (arg == "--languages") {
+            result.action = CommandLine::Action::Languages;
+            return result;
         } else if (arg == "--by-file") {
             ok = flag(o.byFile);
         } else if (arg == "--format" || arg == "-f") {
@@ -166,6 +169,7 @@ std::string helpText()
            "  --no-gen                leave generated files out\n"
            "  --no-duplicates         leave out files identical to one already counted\n"
            "  --verbose               report unreadable files and folders on standard error\n"
+           "  --languages             list the languages and the file names they are known by\n"
            "  -h, --help              show this help\n"
            "  -v, --version           show the version\n"
            "\n"

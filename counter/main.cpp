@@ -112,6 +112,8 @@ int main(int argc, char** argv)
         return writeOutput(std::vector<std::string>{helpText()});
     case CommandLine::Action::Version:
         return writeOutput(std::vector<std::string>{versionText()});
+    case CommandLine::Action::Languages:
+        return writeOutput(std::vector<std::string>{languageList()});
     case CommandLine::Action::Count:
         break;
     }

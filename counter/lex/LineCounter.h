@@ -69,6 +69,7 @@ private:
         Indented, // a YAML block scalar
         Tag,      // inside a markup tag, up to its ">"
         RawText,  // the text of <script> or <style>
+        Datum,    // the datum a datum comment ("#;") comments out
     };
 
     // The string, regular expression or quote-like operator being read.
@@ -87,6 +88,9 @@ private:
         bool bracketed = false;  // the next part has delimiters of its own
         bool flags = false;      // letters after the closing delimiter are flags
         bool skipsSpace = false; // after Lua's "\z": white space and line ends, up to the next text
+        bool inComment = false;  // a string inside a block comment: its close goes back to the comment
+        bool inDatum = false;    // ... inside a datum comment
+        char escape = '\\';
     };
 
     // Modes, each reading from p up to a line end, the limit or a change of mode.
@@ -103,6 +107,7 @@ private:
     const char* indented(const char* p);    // BlockScalars.cpp
     const char* tagBody(const char* p);     // Markup.cpp
     const char* rawText(const char* p);     // Markup.cpp
+    const char* datum(const char* p);       // Comments.cpp
 
     // The token at p in code: the openers its byte may start (Syntax::tokens) are tried in
     // order, then a word, then a byte of plain code (Openers.cpp).
@@ -134,10 +139,16 @@ private:
     const char* complexityOperator(const char* p);
 
     // Tokens the openers above lead to.
-    const char* quoteOperator(const char* p, std::string_view name); // QuoteOperators.cpp
-    const char* rawString(const char* p);                            // Literals.cpp
-    const char* podOpener(const char* p);                            // LineStartBlocks.cpp
-    const char* escapedLineEnd(const char* p);                       // Comments.cpp
+    const char* quoteOperator(const char* p, std::string_view name);   // QuoteOperators.cpp
+    const char* rawString(const char* p);                              // Literals.cpp
+    const char* prefixedRawString(const char* p);                      // Literals.cpp
+    const char* bracedString(const char* p);                           // Literals.cpp
+    const char* podOpener(const char* p);                              // LineStartBlocks.cpp
+    const char* escapedLineEnd(const char* p);                         // Comments.cpp
+    const char* columnComment(const char* p);                          // Comments.cpp
+    const char* commentLiteral(const char* p);                         // Comments.cpp
+    bool aloneOnLine(const char* at, std::size_t size);                // Comments.cpp
+    bool ownLineDelimiter(const char* at, std::string_view delimiter); // Comments.cpp
 
     void openTableString(std::size_t index, bool docstring);
     void openQuote(std::string close, bool escapes, char opener = 0);
@@ -219,6 +230,9 @@ private:
     bool blockNests_ = false;
     std::uint64_t depth_ = 0;
     bool closeBlockAtLineEnd_ = false;
+    // A datum comment: its brackets open, and whether its datum has started.
+    std::uint64_t datumDepth_ = 0;
+    bool datumStarted_ = false;
 
     // Strings and their relatives.
     Quote quote_;

@@ -95,6 +95,9 @@ std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd)
         case Mode::RawText:
             p = rawText(p);
             break;
+        case Mode::Datum:
+            p = datum(p);
+            break;
         }
     }
 
@@ -280,6 +283,10 @@ void LineCounter::leaveAtLineEnd(const char* newline)
     case Mode::Indented:
         lineIndent_ = 0;
         indentEnded_ = lineInScalar_ = false;
+        break;
+    case Mode::Datum:
+        if (datumStarted_ && datumDepth_ == 0)
+            mode_ = Mode::Code; // the atom a datum comment took has ended
         break;
     case Mode::LineBlock:
         if (closeBlockAtLineEnd_) {

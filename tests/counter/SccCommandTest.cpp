@@ -9,10 +9,12 @@
 //                        content, each file once, the exclude file, folders past the path limit
 //   output               a failed write, a reader that goes away, one line a file in the table,
 //                        a file of several names counted once
+//   languages            a notebook's cells, a manifest told from Pascal, --languages
 
 #include "Fixture.h"
 
 #include "counter/Options.h"
+#include "counter/lang/Language.h"
 #include "counter/report/JsonOutput.h"
 #include "counter/report/Summary.h"
 #include "counter/walk/Walker.h"
@@ -557,4 +559,59 @@ TEST(SccCommand, CountsAFileReachedByManyNamesOnce)
     const auto alone = filesByName(countByFile(t, {"proj/0link.c", "proj/sub/c.c"}));
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone.count("0link.c"), 1u);
+}
+
+TEST(SccCommand, CountsANotebooksCellsAndItsPuppetManifestsAsPuppet)
+{
+    TempTree t;
+    t.write("nb.ipynb", R"({"cells": [{"cell_type": "markdown", "source": ["# Notes\n", "\n", "text"]},
+        {"cell_type": "code", "source": ["x = 1  # set\n", "# only\n", "if x:\n", "    pass"],
+         "outputs": [{"output_type": "stream", "text": ["not\n", "source\n"]}]}],
+        "metadata": {"kernelspec": {"language": "python"}}, "nbformat": 4})");
+    t.write("broken.ipynb", "{\"cells\": [\n");
+    t.write("init.pp", "# a class\nclass nginx {\n  package { 'nginx': }\n}\n");
+    const auto files = filesByName(countByFile(t, {"."}));
+    ASSERT_EQ(files.size(), 3u);
+    // Text: 2 lines and a blank; code: 3 lines, 1 comment, 1 branch.
+    const json& nb = files.at("nb.ipynb");
+    EXPECT_EQ(nb["Language"], "Jupyter Notebook");
+    EXPECT_EQ((std::vector<int>{nb["Lines"], nb["Code"], nb["Comment"], nb["Blank"], nb["Complexity"]}),
+              (std::vector<int>{7, 3, 3, 1, 1}));
+    // Not a notebook after all: its lines as they stand.
+    EXPECT_EQ(files.at("broken.ipynb")["Code"], 1);
+    const json& pp = files.at("init.pp");
+    EXPECT_EQ(pp["Language"], "Puppet");
+    EXPECT_EQ(pp["PossibleLanguages"], (json{"Pascal", "Puppet"}));
+    EXPECT_EQ((std::vector<int>{pp["Code"], pp["Comment"]}), (std::vector<int>{3, 1}));
+}
+
+TEST(SccCommand, ListsItsLanguagesInTheOrderOfTheirNames)
+{
+    const RunResult r = runScc({"--languages"}, ".");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < r.out.size();) {
+        const auto end = r.out.find('\n', at);
+        ASSERT_NE(end, std::string::npos) << "every line ends";
+        lines.push_back(r.out.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), languages().size());
+    std::set<std::string> named;
+    for (const auto& l : languages())
+        for (const auto& line : lines)
+            if (line.starts_with(l.name + "  "))
+                named.insert(l.name);
+    EXPECT_EQ(named.size(), languages().size()) << "each language on a line of its own";
+    EXPECT_NE(r.out.find("\nFortran Legacy "), std::string::npos);
+    EXPECT_NE(r.out.find(" .f .for .ftn .f77"), std::string::npos);
+    EXPECT_NE(r.out.find(" containerfile dockerfile.* containerfile.*"), std::string::npos);
+    auto lower = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_LE(lower(lines[i - 1]).substr(0, 20), lower(lines[i]).substr(0, 20)) << lines[i];
 }

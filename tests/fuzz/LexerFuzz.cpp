@@ -1,5 +1,6 @@
-// The line counter on any bytes, in any language: the first byte of the input picks the
-// language and the second the sizes of the pieces it is read in; the rest is the file.
+// The line counter on any bytes, in any language: the first two bytes of the input pick the
+// language (low byte first) and the third the sizes of the pieces it is read in; the rest is
+// the file.
 // Besides the sanitizers' checks, every input must keep three promises:
 //   code + comment + blank == lines;
 //   lines == the file's line ends, plus one for a last line without one;
@@ -19,17 +20,6 @@
 namespace {
 
 using namespace qm::counter;
-
-const std::vector<Syntax>& syntaxes()
-{
-    static const std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    return all;
-}
 
 // The lines a file has, as any editor shows them; a byte-order mark alone is no line.
 std::uint64_t linesOf(std::string_view text)
@@ -56,11 +46,12 @@ void fail(const char* promise, const Syntax& syntax, const Counts& c)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
+    if (size < 3)
         return 0;
-    const Syntax& syntax = syntaxes()[data[0] % syntaxes().size()];
-    std::minstd_rand steps(data[1]);
-    const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+    const Syntax& syntax = qm::counter::test::allSyntaxes()[(data[0] | std::size_t{data[1]} << 8) %
+                                                            qm::counter::test::allSyntaxes().size()];
+    std::minstd_rand steps(data[2]);
+    const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
 
     const Counts whole = LineCounter::count(syntax, text);
     if (whole.code + whole.comment + whole.blank != whole.lines)
