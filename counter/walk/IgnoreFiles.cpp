@@ -23,22 +23,15 @@ namespace {
 // symbolic link is read as its target.
 std::optional<std::vector<IgnorePattern>> readIgnoreFile(int folder, const std::string& name, bool follow)
 {
-    const int fd = ::openat(folder, name.c_str(),
-                            O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
-    if (fd < 0)
+    const RegularFile file(folder, name.c_str(), follow);
+    if (file.fd() < 0)
         return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
     IgnoreFileParser parser;
     std::array<char, 64 * 1024> buffer;
     readData(
-        fd, static_cast<std::uint64_t>(st.st_size), buffer,
+        file.fd(), static_cast<std::uint64_t>(file.info().st_size), buffer,
         [&parser](std::uint64_t, std::string_view piece) { parser.add(piece); },
         [&parser](std::uint64_t, std::uint64_t) { parser.addNulBytes(); });
-    ::close(fd);
     return parser.finish();
 }
 
