@@ -117,6 +117,12 @@ bool hasHole(int fd, const struct stat& info)
     const auto stored = static_cast<std::uint64_t>(info.st_blocks) * 512;
     if (info.st_size <= 0 || stored >= size)
         return false;
+    // A file system that cannot tell where its holes are (FUSE, NFS before 4.2) says there is
+    // none: a file that stores a sliver of its size has them all the same. Far beyond, not
+    // merely beyond: compression stores text in a half or a tenth of its size, never a
+    // sixty-fourth.
+    if (size - stored >= farBeyondStored && size / 64 > stored)
+        return true;
     const off_t hole = ::lseek(fd, 0, SEEK_HOLE);
     const bool found = hole >= 0 && hole < info.st_size;
     ::lseek(fd, 0, SEEK_SET); // the reads that follow start at the beginning

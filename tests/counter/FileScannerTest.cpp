@@ -196,3 +196,46 @@ TEST(FileScanner, OpensNothingButARegularFileWhatANameIsSwappedFor)
     ::close(folder);
     std::filesystem::remove(tree.path("../outside-" + tree.root().substr(tree.root().rfind('/') + 1) + ".c"));
 }
+
+// A file system that cannot tell where a file's holes are (a FUSE one, NFS before 4.2) says
+// SEEK_HOLE finds none before the end, yet its file stores a sliver of its size: the file
+// has holes, and is not read to its end to find them.
+TEST(FileScanner, TakesAFileStoringASliverOfItsSizeAsHoled)
+{
+    TempTree tree;
+    const std::uint64_t size = std::uint64_t{4} << 20;
+    tree.write("whole.c", std::string(size, '\n')); // no hole: SEEK_HOLE finds the end
+    const int fd = ::open(tree.path("whole.c").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct stat info {};
+    ASSERT_EQ(::fstat(fd, &info), 0);
+    ASSERT_EQ(static_cast<std::uint64_t>(info.st_size), size);
+    EXPECT_FALSE(hasHole(fd, info)); // as it stands, whole
+
+    struct Case {
+        const char* what;
+        std::uint64_t stored;
+        bool holed;
+    };
+    for (const Case& c : {Case{"a sliver (4 KiB of 4 MiB)", 4096, true},
+                          Case{"nothing at all", 0, true},
+                          Case{"just under a sixty-fourth", size / 64 - 512, true},
+                          Case{"a sixty-fourth", size / 64, false},
+                          Case{"a tenth, as compression stores text", size / 10, false},
+                          Case{"all of it", size, false}}) {
+        struct stat said = info;
+        said.st_blocks = static_cast<blkcnt_t>(c.stored / 512);
+        EXPECT_EQ(hasHole(fd, said), c.holed) << c.what;
+        EXPECT_EQ(::lseek(fd, 0, SEEK_CUR), 0) << c.what;
+    }
+    // Less than a mebibyte short of its size, a small file is judged by SEEK_HOLE alone.
+    tree.write("small.c", std::string(std::size_t{512} << 10, '\n'));
+    const int small = ::open(tree.path("small.c").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(small, 0);
+    struct stat smallInfo {};
+    ASSERT_EQ(::fstat(small, &smallInfo), 0);
+    smallInfo.st_blocks = 0;
+    EXPECT_FALSE(hasHole(small, smallInfo));
+    ::close(small);
+    ::close(fd);
+}
