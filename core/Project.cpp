@@ -125,6 +125,12 @@ void Project::endCountsStartedAhead()
     endRunsStartedAhead();
 }
 
+void Project::endCountStartedAhead(const std::string& folder)
+{
+    // Taken, and let go: its child is ended.
+    takeRunStartedAhead(sccPath(), Project(folder).counterArguments(), counterOutputPadding, largestOutput(), true);
+}
+
 std::vector<std::string> Project::counterArguments() const
 {
     // "--verbose" has the counter name on standard error each file or folder
