@@ -4,7 +4,9 @@
 
 #include <cpuid.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace qm {
 
@@ -40,7 +42,8 @@ bool runs(DecodingKernel kernel)
     return false;
 }
 
-using Reader = bool (*)(const char*, std::size_t, std::size_t, const DoneWithText*, LanguageList*);
+using Reader = int (*)(const char*, std::size_t, std::size_t, const DoneWithText*, const StopDecoding*, LanguageList*,
+                       std::size_t*);
 
 Reader readerOf(DecodingKernel kernel)
 {
@@ -55,11 +58,92 @@ Reader readerOf(DecodingKernel kernel)
     return qm_read_counter_output_fallback;
 }
 
-LanguageList decodeWith(Reader read, std::string_view text, std::size_t capacity, const DoneWithText& doneWith)
+// "64 KiB", "32 MiB".
+std::string amount(std::size_t bytes)
+{
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+}
+
+[[noreturn]] void refuse(std::string description)
+{
+    throw kit::DecodingError(kit::DecodingError::Kind::dataCorrupted, "", std::move(description));
+}
+
+[[noreturn]] void refuseLongString(std::size_t at)
+{
+    refuse("A string at byte " + std::to_string(at) + " is longer than " + amount(longestOutputString) +
+           ", longer than any the counter writes.");
+}
+
+// The strict decoder copies every string and number whole before it looks at
+// it: each is measured first, and one longer than the counter ever writes is
+// refused as soon as it is, without reading on to its end.
+void refuseLongTokens(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            std::size_t j = i + 1; // in the string
+            // Up to where its closing quote may stand at the latest.
+            const std::size_t end = std::min(text.size(), i + 2 + longestOutputString);
+            for (;;) {
+                const std::size_t found =
+                    j < end ? text.substr(j, end - j).find_first_of("\\\"") : std::string_view::npos;
+                j = found == std::string_view::npos ? end : j + found;
+                if (j >= end) {
+                    if (end - i - 1 > longestOutputString)
+                        refuseLongString(i);
+                    j = text.size(); // the text ends in the string
+                    break;
+                }
+                if (text[j] == '"')
+                    break;
+                j += 2; // an escape and what it quotes
+            }
+            i = j + 1;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t j = i + 1;
+            while (j < text.size() && j - i <= longestOutputNumber &&
+                   ((text[j] >= '0' && text[j] <= '9') || text[j] == '.' || text[j] == 'e' || text[j] == 'E' ||
+                    text[j] == '+' || text[j] == '-'))
+                ++j;
+            if (j - i > longestOutputNumber)
+                refuse("A number at byte " + std::to_string(i) + " is longer than " +
+                       std::to_string(longestOutputNumber) + " characters, longer than any the counter writes.");
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+}
+
+LanguageList decodeWith(Reader read, std::string_view text, std::size_t capacity, const DoneWithText& doneWith,
+                        const StopDecoding& stop)
 {
     LanguageList languages;
-    if (read(text.data(), text.size(), capacity, doneWith ? &doneWith : nullptr, &languages))
+    std::size_t where = 0;
+    switch (static_cast<ReaderOutcome>(read(text.data(), text.size(), capacity, doneWith ? &doneWith : nullptr,
+                                            stop ? &stop : nullptr, &languages, &where))) {
+    case ReaderOutcome::taken:
         return languages;
+    case ReaderOutcome::stopped:
+        throw DecodingStopped();
+    case ReaderOutcome::tooLong:
+        if (where < text.size() && text[where] == '"')
+            refuseLongString(where);
+        refuse("A record at byte " + std::to_string(where) + " is longer than " + amount(longestOutputRecord) +
+               ", longer than any the counter writes.");
+    case ReaderOutcome::stepBack:
+        break;
+    }
+    // Laid out otherwise than the counter writes it: the strict decoder decides, on a text of
+    // a size its document can take.
+    if (text.size() > largestStrictOutput)
+        refuse("The output is not laid out as the counter writes it, and at " + std::to_string(text.size()) +
+               " bytes (more than " + amount(largestStrictOutput) + ") it is not read otherwise.");
+    refuseLongTokens(text);
+    if (stop && stop())
+        throw DecodingStopped();
     return kit::decodeJson<LanguageList>(text);
 }
 
@@ -106,13 +190,19 @@ LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity, De
     if (!decodingKernelRuns(kernel))
         throw std::invalid_argument(std::string("this processor cannot run the ") + decodingKernelName(kernel) +
                                     " kernel");
-    return decodeWith(readerOf(kernel), text, capacity, doneWith);
+    return decodeWith(readerOf(kernel), text, capacity, doneWith, {});
+}
+
+LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity, const DoneWithText& doneWith,
+                                 const StopDecoding& stop)
+{
+    static const Reader best = readerOf(bestDecodingKernel());
+    return decodeWith(best, text, capacity, doneWith, stop);
 }
 
 LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity, const DoneWithText& doneWith)
 {
-    static const Reader best = readerOf(bestDecodingKernel());
-    return decodeWith(best, text, capacity, doneWith);
+    return decodeCounterOutput(text, capacity, doneWith, StopDecoding{});
 }
 
 LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity)

@@ -28,6 +28,15 @@ namespace od = simdjson::ondemand;
 // The fast reader leaves this text to the strict decoder.
 struct StepBack {};
 
+// The text holds a string or a record longer than any real one, which starts at `at`: it is
+// refused whole, without reading on.
+struct TooLong {
+    const char* at;
+};
+
+// The decoding was asked to stop.
+struct Stopped {};
+
 void check(simdjson::error_code error)
 {
     if (error)
@@ -90,6 +99,10 @@ void read(od::value value, std::shared_ptr<Record>& out);
 
 void read(od::value value, std::string& out)
 {
+    // Measured as written, before it is unescaped into a copy.
+    const std::string_view written = value.raw_json_token();
+    if (written.size() > longestOutputString + 2)
+        throw TooLong{written.data()};
     out.assign(take(value.get_string()));
 }
 

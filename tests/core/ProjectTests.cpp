@@ -8,7 +8,8 @@
 //                        printed slowly while it is decoded, a new count replacing one underway,
 //                        a hung counter, ending every count
 //   failures             what a failed count says, figures that cannot be true, the output's
-//                        limit, a failed decode, a counter that cannot start, a released project
+//                        limit, the budget of counts at once, a string too long, a failed
+//                        decode, a counter that cannot start, a released project
 //   results              the first non-empty result kept
 //   running a process    RunProcessTest: how the child ended, a stop, both streams read
 //   giving back output   ProcessOutputTest, OutputGiveBackTest: the whole pages of a range
@@ -21,6 +22,7 @@
 #include "tests/support/ProcessState.h"
 
 #include "core/CountFailureReason.h"
+#include "core/OutputBudget.h"
 #include "core/OutputGiveBack.h"
 #include "core/Project.h"
 #include "core/RunProcess.h"
@@ -467,6 +469,43 @@ TEST_F(ProjectCount, OutputBeyondTheLimitIsRefusedWithoutBeingHeld)
     tooLarge.outputTooLarge = true;
     EXPECT_EQ(qm::failureOfRun(tooLarge, "scc", qm::defaultLargestOutput),
               "The counter wrote more than 4 GiB, more than any real folder gives; its output was not read.");
+}
+
+// Counts running at once hold no more output together than their budget: should their
+// counters' outputs pass it, the counter holding the most is ended, and its count fails saying
+// why; the others go on.
+TEST_F(ProjectCount, CountsRunningAtOnceHoldNoMoreOutputTogetherThanTheBudget)
+{
+    qm::outputBudget::setBudget(std::size_t{8} << 20);
+    auto one = std::make_shared<qm::Project>(counter.folder("one"));
+    auto two = std::make_shared<qm::Project>(counter.folder("two"));
+    std::vector<std::string> reasons;
+    for (const auto& project : {one, two}) {
+        FakeCounter::setHugeOutput(project->path, std::size_t{6} << 20);
+        FakeCounter::hang(project->path);
+        project->process({}, [&reasons](const std::string& reason) { reasons.push_back(reason); });
+    }
+    EXPECT_TRUE(waitFor([&] { return !reasons.empty(); }));
+    qm::outputBudget::setBudget(qm::defaultLargestOutput);
+    EXPECT_EQ(reasons, (Args{"The counters running at once wrote more than 8 MiB together; this one, which wrote the "
+                             "most, was ended and its output not read."}));
+    EXPECT_NE(*one->working, *two->working); // the other runs on
+    one->stopCounts();
+    two->stopCounts();
+    EXPECT_TRUE(waitFor([&] { return !*one->working && !*two->working; }));
+}
+
+// A count's output, a huge string, is refused as soon as the string is seen to be longer than
+// any real one, not once it is copied.
+TEST_F(ProjectCount, AStringLongerThanAnyRealOneIsRefusedAsSoonAsItIsMet)
+{
+    auto project = std::make_shared<qm::Project>(counter.folder("app"));
+    FakeCounter::setHugeOutput(project->path, std::size_t{16} << 20);
+    std::string reason;
+    project->process({}, [&](const std::string& said) { reason = said; });
+    kit::runUntilIdle();
+    EXPECT_EQ(reason, "The counter's output could not be read (dataCorrupted at the top level: A string at byte 1 is "
+                      "longer than 64 KiB, longer than any the counter writes.).");
 }
 
 TEST_F(ProjectCount, AFailedDecodeKeepsEarlierResultsAndSkipsTheCompletion)
