@@ -1,6 +1,7 @@
 #include "counter/walk/Repository.h"
 
 #include "counter/FileData.h"
+#include "counter/walk/GitConfig.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -158,6 +159,12 @@ GitFolder gitFolderOf(int folder, uid_t user)
         return result;
     result.kind = GitFolder::Kind::WorkTree;
     result.excludeFile = joined(commonDir, "info/exclude");
+    GitSettings settings = userGitSettings();
+    std::string config;
+    if (readText(folder, joined(commonDir, "config"), config, std::size_t{1} << 20))
+        readGitConfig(config, settings);
+    result.userExcludeFile = settings.excludesFile.value_or(defaultExcludesFile());
+    result.ignoreCase = settings.ignoreCase.value_or(false);
     return result;
 }
 
