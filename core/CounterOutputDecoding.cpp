@@ -61,7 +61,8 @@ Reader readerOf(DecodingKernel kernel)
 // "64 KiB", "32 MiB".
 std::string amount(std::size_t bytes)
 {
-    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+    return bytes >= (std::size_t{1} << 20) ? std::to_string(bytes >> 20) + " MiB"
+                                           : std::to_string(bytes >> 10) + " KiB";
 }
 
 [[noreturn]] void refuse(std::string description)
@@ -87,8 +88,8 @@ void refuseLongTokens(std::string_view text)
             // Up to where its closing quote may stand at the latest.
             const std::size_t end = std::min(text.size(), i + 2 + longestOutputString);
             for (;;) {
-                const std::size_t found =
-                    j < end ? text.substr(j, end - j).find_first_of("\\\"") : std::string_view::npos;
+                const std::size_t found = j < end ? text.substr(j, end - j).find_first_of("\\\"")
+                                                  : std::string_view::npos;
                 j = found == std::string_view::npos ? end : j + found;
                 if (j >= end) {
                     if (end - i - 1 > longestOutputString)

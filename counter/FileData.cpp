@@ -96,8 +96,8 @@ void RegularFile::open(int folder, const char* name, bool follow)
             // No /proc: by the name again, held to the file looked at.
             fd_ = ::openat(folder, name, readFlags | (follow ? 0 : O_NOFOLLOW));
             struct stat again {};
-            if (fd_ >= 0 && (::fstat(fd_, &again) != 0 || !S_ISREG(again.st_mode) ||
-                             again.st_dev != info_.st_dev || again.st_ino != info_.st_ino)) {
+            if (fd_ >= 0 && (::fstat(fd_, &again) != 0 || !S_ISREG(again.st_mode) || again.st_dev != info_.st_dev ||
+                             again.st_ino != info_.st_ino)) {
                 ::close(fd_);
                 fd_ = -1;
                 notRegular_ = true;

@@ -48,11 +48,12 @@ std::vector<IgnorePattern> folderPatterns(int folder, const GitFolder& git, bool
 {
     std::vector<IgnorePattern> patterns;
     const bool workTree = git.kind == GitFolder::Kind::WorkTree;
-    const std::tuple<bool, std::string, bool, bool> files[] = {
-        {workTree && !git.userExcludeFile.empty(), git.userExcludeFile, true, true},
-        {workTree && !git.excludeFile.empty(), git.excludeFile, true, true},
-        {hasGitignore, ".gitignore", false, true},
-        {hasIgnore, ".ignore", false, false}};
+    const std::tuple<bool, std::string, bool, bool> files[] = {{workTree && !git.userExcludeFile.empty(),
+                                                                git.userExcludeFile, true, true},
+                                                               {workTree && !git.excludeFile.empty(), git.excludeFile,
+                                                                true, true},
+                                                               {hasGitignore, ".gitignore", false, true},
+                                                               {hasIgnore, ".ignore", false, false}};
     for (const auto& [present, name, follow, ofGit] : files) {
         if (!present)
             continue;
@@ -99,8 +100,8 @@ RootRules rulesAboveRoot(const std::string& root)
         const int fd = ::open(it->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        rules = IgnoreRules::withPatterns(std::move(rules),
-                                          folderPatterns(fd, *it == dir ? git : GitFolder{}, git.ignoreCase, true, true));
+        rules = IgnoreRules::withPatterns(std::move(rules), folderPatterns(fd, *it == dir ? git : GitFolder{},
+                                                                           git.ignoreCase, true, true));
         ::close(fd);
     }
     above.rules = IgnoreRules::inside(rules, lastComponent(resolved));

@@ -114,7 +114,7 @@ private:
 
     std::shared_ptr<const File> files_;
     std::shared_ptr<const Settled> settled_;
-    std::vector<Live> active_; // anchored patterns still read on, folder by folder
+    std::vector<Live> active_;   // anchored patterns still read on, folder by folder
     std::uint32_t gitFloor_ = 0; // git's patterns of files above this level are another repository's
     bool ignoreCase_ = false;
 };

@@ -75,9 +75,9 @@ void listFolder(int fd, const std::shared_ptr<const IgnoreRules>& rulesFromAbove
     if (workTree)
         listing.rules = IgnoreRules::repository(listing.rules, inRepository, git.ignoreCase);
     if (hasGitignore || hasIgnore || workTree)
-        listing.rules = IgnoreRules::withPatterns(
-            listing.rules,
-            folderPatterns(fd, git, IgnoreRules::ignoreCase(listing.rules.get()), hasGitignore, hasIgnore));
+        listing.rules = IgnoreRules::withPatterns(listing.rules,
+                                                  folderPatterns(fd, git, IgnoreRules::ignoreCase(listing.rules.get()),
+                                                                 hasGitignore, hasIgnore));
     const IgnoreRules* rules = listing.rules.get();
 
     for (const auto& entry : entries) {

@@ -198,9 +198,8 @@ TEST_F(FaultInjection, EveryCountUnderwayStaysStoppableWhateverTheStatusLineSays
     StatusLine* status = view->statusLine();
     const auto url = [](const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); };
     addProjectsFromURLs({url(one), url(counter.path("mistyped")), url(two)});
-    ASSERT_TRUE(test::waitUntil([&] {
-        return FakeCounter::pid(one) && FakeCounter::pid(two) && manager().adding->size() == 2;
-    }));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return FakeCounter::pid(one) && FakeCounter::pid(two) && manager().adding->size() == 2; }));
     test::settle();
     ASSERT_TRUE(status->showingNotice());
     EXPECT_EQ(status->text(), "Could not count \u201Cmistyped\u201D: The file or folder does not exist.");

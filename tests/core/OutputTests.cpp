@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
-#include <cstdint>
 #include <vector>
 
 namespace {

@@ -407,11 +407,11 @@ TEST(CounterOutput, ManyFilesKeepTheirOrderAndOneBadRecordAmongThemFailsTheWhole
 TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
 {
     const std::string good = language("C++", kFile);
-    const std::string longPath = "/" + std::string(qm::longestOutputString, 'p');         // a byte too many
-    const std::string hugePath = "/" + std::string(qm::longestOutputRecord, 'p');         // a record too long
+    const std::string longPath = "/" + std::string(qm::longestOutputString, 'p');        // a byte too many
+    const std::string hugePath = "/" + std::string(qm::longestOutputRecord, 'p');        // a record too long
     const std::string longNumber = "1." + std::string(qm::longestOutputNumber - 1, '0'); // exactly 1, as written
-    const std::size_t fileAt = good.find(R"({"Language")") + 1;                           // after "["
-    const std::size_t pathAt = fileAt + kFile.find("/src/a.cpp") - 1;                     // at its quote
+    const std::size_t fileAt = good.find(R"({"Language")") + 1;                          // after "["
+    const std::size_t pathAt = fileAt + kFile.find("/src/a.cpp") - 1;                    // at its quote
     struct Case {
         std::string what, text, description;
     };
@@ -420,12 +420,16 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
     for (const Case& c : std::vector<Case>{
              {"a path a byte too long", "[" + replaced(good, "/src/a.cpp", longPath) + "]", stringRefused},
              {"the same in a text left to the strict decoder (a key repeated before it)",
-              "[" + replaced(replaced(good, "/src/a.cpp", longPath), R"({"Language":"C++",)", R"({"Language":"C++","Language":"C++",)") + "]",
+              "[" +
+                  replaced(replaced(good, "/src/a.cpp", longPath), R"({"Language":"C++",)",
+                           R"({"Language":"C++","Language":"C++",)") +
+                  "]",
               "A string at byte " + std::to_string(pathAt + std::string(R"("Language":"C++",)").size()) +
                   " is longer than 64 KiB, longer than any the counter writes."},
              {"a record longer than a mebibyte", "[" + replaced(good, "/src/a.cpp", hugePath) + "]",
-              "A record at byte " + std::to_string(fileAt) + " is longer than 1 MiB, longer than any the counter "
-                                                             "writes."},
+              "A record at byte " + std::to_string(fileAt) +
+                  " is longer than 1 MiB, longer than any the counter "
+                  "writes."},
              {"one string, alone", "[\"" + std::string(std::size_t{4} << 20, 'x') + "\"]",
               "A string at byte 1 is longer than 64 KiB, longer than any the counter writes."},
              {"a number of 65 characters", "[" + replaced(good, R"("Bytes":11)", R"("Bytes":)" + longNumber) + "]",
@@ -447,9 +451,8 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
     const std::string longest = "/" + std::string(qm::longestOutputString - 1, 'p');
     const std::string atMost = "1." + std::string(qm::longestOutputNumber - 2, '0');
     for (const Way& way : everyWay()) {
-        const auto list =
-            way.decode("[" + replaced(replaced(good, "/src/a.cpp", longest), R"("Bytes":11)", R"("Bytes":)" + atMost) +
-                       "]");
+        const auto list = way.decode(
+            "[" + replaced(replaced(good, "/src/a.cpp", longest), R"("Bytes":11)", R"("Bytes":)" + atMost) + "]");
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0]->files[0]->location, longest) << way.name();
         EXPECT_EQ(list[0]->files[0]->bytes, 1) << way.name();

@@ -160,9 +160,8 @@ TEST(FileScanner, OpensNothingButARegularFileWhatANameIsSwappedFor)
     };
     swap("file.c", [&] { tree.link("fifo", "file.c"); });
     swap("pipe.c", [&] { ASSERT_EQ(::mkfifo(tree.path("pipe.c").c_str(), 0644), 0); });
-    swap("elsewhere.c", [&] {
-        tree.link("../outside-" + tree.root().substr(tree.root().rfind('/') + 1) + ".c", "elsewhere.c");
-    });
+    swap("elsewhere.c",
+         [&] { tree.link("../outside-" + tree.root().substr(tree.root().rfind('/') + 1) + ".c", "elsewhere.c"); });
     swap("relinked.c", [&] { tree.link("fifo", "relinked.c"); });
     // And a file named as a link to /dev/zero: a device is not opened either.
     tree.link("/dev/zero", "device.c");
@@ -173,9 +172,9 @@ TEST(FileScanner, OpensNothingButARegularFileWhatANameIsSwappedFor)
         bool link;
         std::string pipe; // watched for opens
     };
-    for (const Case& c : {Case{"file.c", false, "fifo"}, Case{"pipe.c", false, "pipe.c"},
-                          Case{"relinked.c", true, "fifo"}, Case{"elsewhere.c", false, ""},
-                          Case{"device.c", false, ""}}) {
+    for (const Case& c :
+         {Case{"file.c", false, "fifo"}, Case{"pipe.c", false, "pipe.c"}, Case{"relinked.c", true, "fifo"},
+          Case{"elsewhere.c", false, ""}, Case{"device.c", false, ""}}) {
         std::optional<FileRecord> record;
         std::string warning;
         const auto read = [&] { record = scanner.scan(folder, c.name.c_str(), c.name, c.name, {}, c.link, warning); };
@@ -217,12 +216,10 @@ TEST(FileScanner, TakesAFileStoringASliverOfItsSizeAsHoled)
         std::uint64_t stored;
         bool holed;
     };
-    for (const Case& c : {Case{"a sliver (4 KiB of 4 MiB)", 4096, true},
-                          Case{"nothing at all", 0, true},
-                          Case{"just under a sixty-fourth", size / 64 - 512, true},
-                          Case{"a sixty-fourth", size / 64, false},
-                          Case{"a tenth, as compression stores text", size / 10, false},
-                          Case{"all of it", size, false}}) {
+    for (const Case& c :
+         {Case{"a sliver (4 KiB of 4 MiB)", 4096, true}, Case{"nothing at all", 0, true},
+          Case{"just under a sixty-fourth", size / 64 - 512, true}, Case{"a sixty-fourth", size / 64, false},
+          Case{"a tenth, as compression stores text", size / 10, false}, Case{"all of it", size, false}}) {
         struct stat said = info;
         said.st_blocks = static_cast<blkcnt_t>(c.stored / 512);
         EXPECT_EQ(hasHole(fd, said), c.holed) << c.what;

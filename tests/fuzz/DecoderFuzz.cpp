@@ -62,7 +62,8 @@ bool holdsLongNumber(std::string_view text)
                 inString = false;
             continue;
         }
-        const bool numeric = (c >= '0' && c <= '9') || c == '-' || (run > 0 && (c == '.' || c == 'e' || c == 'E' || c == '+'));
+        const bool numeric = (c >= '0' && c <= '9') || c == '-' ||
+                             (run > 0 && (c == '.' || c == 'e' || c == 'E' || c == '+'));
         run = numeric ? run + 1 : 0;
         if (run > qm::longestOutputNumber)
             return true;
