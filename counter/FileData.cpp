@@ -111,6 +111,24 @@ void RegularFile::open(int folder, const char* name, bool follow)
     errno = error;
 }
 
+bool readSmallFile(int folder, const std::string& path, std::string& text, std::size_t limit)
+{
+    const RegularFile file(folder, path.c_str(), true);
+    const bool ok = file.fd() >= 0 && static_cast<std::size_t>(file.info().st_size) <= limit;
+    text.assign(ok ? static_cast<std::size_t>(file.info().st_size) : 0, '\0');
+    std::size_t have = 0;
+    while (ok && have < text.size()) {
+        const ssize_t n = ::read(file.fd(), text.data() + have, text.size() - have);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        have += static_cast<std::size_t>(n);
+    }
+    text.resize(have);
+    return ok;
+}
+
 bool hasHole(int fd, const struct stat& info)
 {
     const auto size = static_cast<std::uint64_t>(info.st_size);

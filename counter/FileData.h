@@ -42,6 +42,10 @@ private:
     bool notRegular_ = false;
 };
 
+// The whole text of the small regular file at `path` (from the folder `folder`, links
+// followed), or false: nothing regular there, or more than `limit` bytes.
+bool readSmallFile(int folder, const std::string& path, std::string& text, std::size_t limit);
+
 // Whether the file open as `fd` (described by `info`) has a hole before its end: a stretch
 // the file system does not store, which reads as NUL bytes. Only a file that takes fewer
 // blocks than its size can have one, so most files cost no more than their fstat. One whose

@@ -59,23 +59,9 @@ std::string expandedPath(const std::string& value)
 // A whole file's text (a config file is small; a larger one is not read), or nothing.
 std::optional<std::string> fileText(const std::string& path)
 {
-    constexpr std::size_t limit = std::size_t{1} << 20;
-    if (path.empty())
+    std::string text;
+    if (path.empty() || !readSmallFile(AT_FDCWD, path, text, std::size_t{1} << 20))
         return std::nullopt;
-    const RegularFile file(path, true);
-    if (file.fd() < 0 || static_cast<std::size_t>(file.info().st_size) > limit)
-        return std::nullopt;
-    std::string text(static_cast<std::size_t>(file.info().st_size), '\0');
-    std::size_t have = 0;
-    while (have < text.size()) {
-        const ssize_t n = ::read(file.fd(), text.data() + have, text.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        have += static_cast<std::size_t>(n);
-    }
-    text.resize(have);
     return text;
 }
 

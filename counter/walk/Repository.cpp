@@ -17,20 +17,7 @@ namespace {
 // A small file's text (up to `limit` bytes; more makes it no file git reads), or nothing.
 bool readText(int folder, const std::string& path, std::string& text, std::size_t limit = 4096)
 {
-    const RegularFile file(folder, path.c_str(), true);
-    bool ok = file.fd() >= 0 && static_cast<std::size_t>(file.info().st_size) <= limit;
-    text.assign(ok ? static_cast<std::size_t>(file.info().st_size) : 0, '\0');
-    std::size_t have = 0;
-    while (ok && have < text.size()) {
-        const ssize_t n = ::read(file.fd(), text.data() + have, text.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        have += static_cast<std::size_t>(n);
-    }
-    text.resize(have);
-    return ok;
+    return readSmallFile(folder, path, text, limit);
 }
 
 std::string trimmed(std::string_view text)

@@ -421,14 +421,17 @@ TEST_F(ProjectScreensTest, AClickMeantForReloadDoesNotStopTheCountItStarted)
     EXPECT_EQ(test::FakeCounter::marks(folder), (std::vector<std::string>{"--run--"})); // ended, not run to its end
     test::FakeCounter::release(folder, 1);
 
-    // Once the pointer has left it, at once. (Reload, back under the pointer as Stop went,
-    // takes a click once the pointer has left it too.)
-    test::FakeCounter::hold(folder, 2);
-    moveTo(away);
-    moveTo(where);
-    clickThere();
-    ASSERT_TRUE(test::waitUntil([&] { return test::FakeCounter::runs(folder).size() == 2; }));
-    test::settle();
+    // Reload, back under the pointer as Stop went, takes a click once the pointer has left it.
+    auto reloadAgain = [&](int run) {
+        test::FakeCounter::hold(folder, run);
+        moveTo(away);
+        moveTo(where);
+        clickThere();
+        ASSERT_TRUE(test::waitUntil([&] { return int(test::FakeCounter::runs(folder).size()) == run; }));
+        test::settle();
+    };
+    // Once the pointer has left it, at once.
+    reloadAgain(2);
     moveTo(away);
     moveTo(where);
     clickThere();
@@ -437,12 +440,7 @@ TEST_F(ProjectScreensTest, AClickMeantForReloadDoesNotStopTheCountItStarted)
     test::FakeCounter::release(folder, 2);
 
     // From the keyboard at once, wherever the pointer is.
-    test::FakeCounter::hold(folder, 3);
-    moveTo(away);
-    moveTo(where);
-    clickThere();
-    ASSERT_TRUE(test::waitUntil([&] { return test::FakeCounter::runs(folder).size() == 3; }));
-    test::settle();
+    reloadAgain(3);
     bar->stopButton()->setFocus();
     QTest::keyClick(bar->stopButton(), Qt::Key_Space);
     finishCount();

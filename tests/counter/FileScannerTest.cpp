@@ -21,12 +21,22 @@
 using namespace qm::counter;
 using namespace qm::counter::test;
 
-TEST(FileScanner, GivesTheSameFiguresWhereverItsReadsEnd)
+namespace {
+
+std::vector<Syntax> everySyntax()
 {
-    const Classifier classifier;
     std::vector<Syntax> syntaxes;
     for (const auto& l : languages())
         syntaxes.emplace_back(l);
+    return syntaxes;
+}
+
+} // namespace
+
+TEST(FileScanner, GivesTheSameFiguresWhereverItsReadsEnd)
+{
+    const Classifier classifier;
+    const std::vector<Syntax> syntaxes = everySyntax();
     const Options options;
     TempTree tree;
     for (const auto& c : hostileCases) {
@@ -66,9 +76,7 @@ void writeSparse(const TempTree& tree, const std::string& rel, const std::string
 TEST(FileScanner, ReadsABinaryFileNoFurtherThanItsFirstBytes)
 {
     const Classifier classifier;
-    std::vector<Syntax> syntaxes;
-    for (const auto& l : languages())
-        syntaxes.emplace_back(l);
+    const std::vector<Syntax> syntaxes = everySyntax();
     TempTree tree;
     const std::uint64_t buffer = FileScanner::defaultBufferSize;
     const std::string code(10000, '\n'); // past the bytes looked at for a NUL
@@ -128,9 +136,7 @@ bool openedDuring(const std::string& path, const std::function<void()>& act)
 TEST(FileScanner, OpensNothingButARegularFileWhatANameIsSwappedFor)
 {
     const Classifier classifier;
-    std::vector<Syntax> syntaxes;
-    for (const auto& l : languages())
-        syntaxes.emplace_back(l);
+    const std::vector<Syntax> syntaxes = everySyntax();
     const Options options;
     TempTree tree;
     for (const char* name : {"file.c", "pipe.c", "elsewhere.c", "target.c"})
