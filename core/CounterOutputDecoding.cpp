@@ -70,36 +70,74 @@ std::string amount(std::size_t bytes)
     throw kit::DecodingError(kit::DecodingError::Kind::dataCorrupted, "", std::move(description));
 }
 
-[[noreturn]] void refuseLongString(std::size_t at)
+[[noreturn]] void refuseLongString()
 {
-    refuse("A string at byte " + std::to_string(at) + " is longer than " + amount(longestOutputString) +
-           ", longer than any the counter writes.");
+    refuse("A string is longer than " + amount(longestOutputString) + ", longer than any the counter writes.");
+}
+
+// The bytes a string's escape from `at` (a backslash) stands for, and how many bytes of the
+// text it takes (`taken`): a \uXXXX is a code point in UTF-8, a pair of them for one beyond
+// the Basic Multilingual Plane four bytes.
+std::size_t unescapedLength(std::string_view text, std::size_t at, std::size_t& taken)
+{
+    const auto codeUnit = [&text](std::size_t from) -> long {
+        if (from + 6 > text.size() || text[from] != '\\' || text[from + 1] != 'u')
+            return -1;
+        long value = 0;
+        for (std::size_t i = from + 2; i < from + 6; ++i) {
+            const char c = text[i];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return -1;
+            value = value * 16 + digit;
+        }
+        return value;
+    };
+    const long unit = codeUnit(at);
+    if (unit < 0) {
+        taken = 2;
+        return 1;
+    }
+    taken = 6;
+    if (unit >= 0xD800 && unit < 0xDC00) {
+        const long low = codeUnit(at + 6);
+        if (low >= 0xDC00 && low < 0xE000) {
+            taken = 12;
+            return 4;
+        }
+    }
+    return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
 }
 
 // The strict decoder copies every string and number whole before it looks at
-// it: each is measured first, and one longer than the counter ever writes is
-// refused as soon as it is, without reading on to its end.
+// it: each is measured first (a string as the strict decoder will hold it, its
+// escapes undone), and one longer than the counter ever writes is refused as
+// soon as it is, without reading on to its end.
 void refuseLongTokens(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '"') {
             std::size_t j = i + 1; // in the string
-            // Up to where its closing quote may stand at the latest.
-            const std::size_t end = std::min(text.size(), i + 2 + longestOutputString);
-            for (;;) {
-                const std::size_t found = j < end ? text.substr(j, end - j).find_first_of("\\\"")
-                                                  : std::string_view::npos;
-                j = found == std::string_view::npos ? end : j + found;
-                if (j >= end) {
-                    if (end - i - 1 > longestOutputString)
-                        refuseLongString(i);
-                    j = text.size(); // the text ends in the string
-                    break;
+            std::size_t length = 0;
+            while (j < text.size() && text[j] != '"') {
+                if (text[j] == '\\') {
+                    std::size_t taken = 0;
+                    length += unescapedLength(text, j, taken);
+                    j += taken;
+                } else {
+                    // A stretch without escapes, at most as long as a string may still grow.
+                    const std::size_t room = longestOutputString - std::min(length, longestOutputString) + 1;
+                    const std::size_t stop = text.substr(j, room).find_first_of("\\\"");
+                    const std::size_t run = stop == std::string_view::npos ? std::min(room, text.size() - j) : stop;
+                    length += run;
+                    j += run;
                 }
-                if (text[j] == '"')
-                    break;
-                j += 2; // an escape and what it quotes
+                if (length > longestOutputString)
+                    refuseLongString();
             }
             i = j + 1;
         } else if (c == '-' || (c >= '0' && c <= '9')) {
@@ -130,8 +168,8 @@ LanguageList decodeWith(Reader read, std::string_view text, std::size_t capacity
     case ReaderOutcome::stopped:
         throw DecodingStopped();
     case ReaderOutcome::tooLong:
-        if (where < text.size() && text[where] == '"')
-            refuseLongString(where);
+        if (where == text.size())
+            refuseLongString();
         refuse("A record at byte " + std::to_string(where) + " is longer than " + amount(longestOutputRecord) +
                ", longer than any the counter writes.");
     case ReaderOutcome::stepBack:

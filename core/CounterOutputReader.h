@@ -9,8 +9,9 @@
 // are built and kept apart). Each reads `size` bytes of `text`, of which
 // `capacity` are readable, into `out`, and tells what it made of the text
 // (a ReaderOutcome): taken; left to the strict decoder (anything but plain
-// output); refused, a string or record longer than any real one standing at
-// byte `*where`; or given up, `stop` having said so. When `doneWith` is given
+// output); refused, a record longer than any real one standing at byte
+// `*where`, or a string longer than any real one (`*where` is then `size`);
+// or given up, `stop` having said so. When `doneWith` is given
 // (and not empty) it is told of the parts of the text read, once the whole
 // text is known to be taken (see decodeCounterOutput in LanguageEntry.h). A
 // build may only run on a processor that has its instructions

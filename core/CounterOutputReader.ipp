@@ -112,7 +112,7 @@ ReaderOutcome readInPlace(std::string_view text, std::size_t capacity, const Don
     } catch (const StepBack&) {
         return ReaderOutcome::stepBack;
     } catch (const TooLong& tooLong) {
-        where = static_cast<std::size_t>(tooLong.at - text.data());
+        where = tooLong.at ? static_cast<std::size_t>(tooLong.at - text.data()) : text.size();
         return ReaderOutcome::tooLong;
     } catch (const Stopped&) {
         return ReaderOutcome::stopped;

@@ -504,8 +504,8 @@ TEST_F(ProjectCount, AStringLongerThanAnyRealOneIsRefusedAsSoonAsItIsMet)
     std::string reason;
     project->process({}, [&](const std::string& said) { reason = said; });
     kit::runUntilIdle();
-    EXPECT_EQ(reason, "The counter's output could not be read (dataCorrupted at the top level: A string at byte 1 is "
-                      "longer than 64 KiB, longer than any the counter writes.).");
+    EXPECT_EQ(reason, "The counter's output could not be read (dataCorrupted at the top level: A string is longer "
+                      "than 64 KiB, longer than any the counter writes.).");
 }
 
 TEST_F(ProjectCount, AFailedDecodeKeepsEarlierResultsAndSkipsTheCompletion)

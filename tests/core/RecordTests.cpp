@@ -411,12 +411,14 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
     const std::string hugePath = "/" + std::string(qm::longestOutputRecord, 'p');        // a record too long
     const std::string longNumber = "1." + std::string(qm::longestOutputNumber - 1, '0'); // exactly 1, as written
     const std::size_t fileAt = good.find(R"({"Language")") + 1;                          // after "["
-    const std::size_t pathAt = fileAt + kFile.find("/src/a.cpp") - 1;                    // at its quote
     struct Case {
         std::string what, text, description;
     };
-    const std::string stringRefused = "A string at byte " + std::to_string(pathAt) +
-                                      " is longer than 64 KiB, longer than any the counter writes.";
+    const std::string stringRefused = "A string is longer than 64 KiB, longer than any the counter writes.";
+    // Escapes count as what they stand for: 21,846 "\u20ac" of three bytes each are 65,538.
+    std::string escaped;
+    for (int i = 0; i < 21846; ++i)
+        escaped += "\\u20ac";
     for (const Case& c : std::vector<Case>{
              {"a path a byte too long", "[" + replaced(good, "/src/a.cpp", longPath) + "]", stringRefused},
              {"the same in a text left to the strict decoder (a key repeated before it)",
@@ -424,14 +426,19 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
                   replaced(replaced(good, "/src/a.cpp", longPath), R"({"Language":"C++",)",
                            R"({"Language":"C++","Language":"C++",)") +
                   "]",
-              "A string at byte " + std::to_string(pathAt + std::string(R"("Language":"C++",)").size()) +
-                  " is longer than 64 KiB, longer than any the counter writes."},
+              stringRefused},
+             {"escapes standing for too many bytes", "[" + replaced(good, "/src/a.cpp", escaped) + "]", stringRefused},
+             {"the same, left to the strict decoder",
+              "[" +
+                  replaced(replaced(good, "/src/a.cpp", escaped), R"({"Language":"C++",)",
+                           R"({"Language":"C++","Language":"C++",)") +
+                  "]",
+              stringRefused},
              {"a record longer than a mebibyte", "[" + replaced(good, "/src/a.cpp", hugePath) + "]",
               "A record at byte " + std::to_string(fileAt) +
                   " is longer than 1 MiB, longer than any the counter "
                   "writes."},
-             {"one string, alone", "[\"" + std::string(std::size_t{4} << 20, 'x') + "\"]",
-              "A string at byte 1 is longer than 64 KiB, longer than any the counter writes."},
+             {"one string, alone", "[\"" + std::string(std::size_t{4} << 20, 'x') + "\"]", stringRefused},
              {"a number of 65 characters", "[" + replaced(good, R"("Bytes":11)", R"("Bytes":)" + longNumber) + "]",
               "A number at byte " + std::to_string(good.find(R"("Bytes":11)") + 1 + 8) +
                   " is longer than 64 characters, longer than any the counter writes."},
@@ -456,6 +463,14 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
         ASSERT_EQ(list.size(), 1u);
         EXPECT_EQ(list[0]->files[0]->location, longest) << way.name();
         EXPECT_EQ(list[0]->files[0]->bytes, 1) << way.name();
+        // 21,845 euro signs: 65,535 bytes, as read or as left to the strict decoder.
+        const std::string euros = escaped.substr(6);
+        for (const std::string& text : {"[" + replaced(good, "/src/a.cpp", euros) + "]",
+                                        "[" +
+                                            replaced(replaced(good, "/src/a.cpp", euros), R"({"Language":"C++",)",
+                                                     R"({"Language":"C++","Language":"C++",)") +
+                                            "]"})
+            EXPECT_EQ(way.decode(text)[0]->files[0]->location.size(), 65535u) << way.name();
     }
     // Laid out otherwise and larger than the strict decoder's document may grow from: not read.
     const std::string spaced = "[ " + std::string(qm::largestStrictOutput, ' ') + "]";
