@@ -140,7 +140,10 @@ TEST_F(ProjectCount, TheCounterOutputIsLeftUnprintedWhenSwitchedOff)
 // pipe read slowly would: a count decodes its output long before it is printed.
 class SlowStreamBuffer : public std::streambuf {
 public:
+    explicit SlowStreamBuffer(std::chrono::milliseconds pause = std::chrono::milliseconds(100)) : pause_(pause) {}
+
     std::string written;
+    std::atomic<bool> started = false; // a long write has begun
 
 protected:
     int_type overflow(int_type c) override
@@ -151,11 +154,16 @@ protected:
     }
     std::streamsize xsputn(const char* text, std::streamsize n) override
     {
-        if (n >= 4096)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (n >= 4096) {
+            started = true;
+            std::this_thread::sleep_for(pause_);
+        }
         written.append(text, static_cast<std::size_t>(n));
         return n;
     }
+
+private:
+    std::chrono::milliseconds pause_;
 };
 
 // Six thousand file records (several batches of the decoder's) in some
@@ -224,6 +232,28 @@ TEST_F(ProjectCount, ALargeOutputPrintedSlowlyIsPrintedWholeWhileItIsDecoded)
     EXPECT_EQ(buffer.written.size(), expected.size());
     EXPECT_EQ(firstDifference(buffer.written, expected), std::string_view::npos);
     expectLargeCounterOutputDecoded(*project->final);
+}
+
+// Quitting (every count ended at once) while a count prints and decodes a large output, to
+// a stream that takes a second a part: the count gives up its printing after the part
+// underway, and its decoding, rather than hold the quitting up until they are done.
+TEST_F(ProjectCount, EndingAllCountsGivesUpAPrintingAndDecodingUnderway)
+{
+    auto project = std::make_shared<qm::Project>(counter.folder("app", largeCounterOutput()));
+    SlowStreamBuffer buffer(std::chrono::seconds(1));
+    std::ostream slow(&buffer);
+    qm::setOutputStream(&slow);
+    bool completed = false;
+    project->process([&](const qm::LanguageList&) { completed = true; });
+    ASSERT_TRUE(waitFor([&] { return buffer.started.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    qm::Project::endAllCounts();
+    const auto took = std::chrono::steady_clock::now() - start;
+    kit::runUntilIdle();
+    qm::setOutputStream(&printed);
+    EXPECT_LT(took, std::chrono::milliseconds(1900)); // the part underway, not the three after it
+    EXPECT_FALSE(completed);
+    EXPECT_LT(buffer.written.size(), std::size_t{2} << 20);
 }
 
 TEST_F(ProjectCount, ALargeOutputLeftUnprintedIsDecodedWhole)
