@@ -415,25 +415,23 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
         std::string what, text, description;
     };
     const std::string stringRefused = "A string is longer than 64 KiB, longer than any the counter writes.";
+    // The record with `path` for its location, in an output the fast reader takes, or (a key
+    // repeated before the path) one it leaves to the strict decoder.
+    const auto withPath = [&good](const std::string& path, bool strict = false) {
+        const std::string record = replaced(good, "/src/a.cpp", path);
+        return "[" +
+               (strict ? replaced(record, R"({"Language":"C++",)", R"({"Language":"C++","Language":"C++",)") : record) +
+               "]";
+    };
     // Escapes count as what they stand for: 21,846 "\u20ac" of three bytes each are 65,538.
     std::string escaped;
     for (int i = 0; i < 21846; ++i)
         escaped += "\\u20ac";
     for (const Case& c : std::vector<Case>{
-             {"a path a byte too long", "[" + replaced(good, "/src/a.cpp", longPath) + "]", stringRefused},
-             {"the same in a text left to the strict decoder (a key repeated before it)",
-              "[" +
-                  replaced(replaced(good, "/src/a.cpp", longPath), R"({"Language":"C++",)",
-                           R"({"Language":"C++","Language":"C++",)") +
-                  "]",
-              stringRefused},
-             {"escapes standing for too many bytes", "[" + replaced(good, "/src/a.cpp", escaped) + "]", stringRefused},
-             {"the same, left to the strict decoder",
-              "[" +
-                  replaced(replaced(good, "/src/a.cpp", escaped), R"({"Language":"C++",)",
-                           R"({"Language":"C++","Language":"C++",)") +
-                  "]",
-              stringRefused},
+             {"a path a byte too long", withPath(longPath), stringRefused},
+             {"the same, left to the strict decoder", withPath(longPath, true), stringRefused},
+             {"escapes standing for too many bytes", withPath(escaped), stringRefused},
+             {"the same, left to the strict decoder", withPath(escaped, true), stringRefused},
              {"a record longer than a mebibyte", "[" + replaced(good, "/src/a.cpp", hugePath) + "]",
               "A record at byte " + std::to_string(fileAt) +
                   " is longer than 1 MiB, longer than any the counter "
@@ -465,11 +463,7 @@ TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
         EXPECT_EQ(list[0]->files[0]->bytes, 1) << way.name();
         // 21,845 euro signs: 65,535 bytes, as read or as left to the strict decoder.
         const std::string euros = escaped.substr(6);
-        for (const std::string& text : {"[" + replaced(good, "/src/a.cpp", euros) + "]",
-                                        "[" +
-                                            replaced(replaced(good, "/src/a.cpp", euros), R"({"Language":"C++",)",
-                                                     R"({"Language":"C++","Language":"C++",)") +
-                                            "]"})
+        for (const std::string& text : {withPath(euros), withPath(euros, true)})
             EXPECT_EQ(way.decode(text)[0]->files[0]->location.size(), 65535u) << way.name();
     }
     // Laid out otherwise and larger than the strict decoder's document may grow from: not read.
