@@ -2,7 +2,7 @@
 // it through the scanner's buffer into the lexer, and the record it makes.
 //
 // Sections:
-//   opening and reading   openPath, readFully, the descriptor guard
+//   reading            readFully
 //   the quick hash        the streaming hash that tells most files apart
 //   exclusions            --exclude-ext and the like (excluded)
 //   generated files       the leading comments and their markers (leadingComments, hasGeneratedMarker)
@@ -29,47 +29,6 @@
 namespace qm::counter {
 
 namespace {
-
-constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-
-// Opens a path of any length: one longer than the system's limit is opened a stretch of
-// whole folders at a time, each relative to the last.
-int openPath(const std::string& path)
-{
-    int folder = AT_FDCWD;
-    std::size_t from = 0;
-    while (path.size() - from >= PATH_MAX) {
-        const std::size_t cut = path.rfind('/', from + PATH_MAX - 1);
-        int next = -1; // a name longer than the limit cannot be
-        if (cut != std::string::npos && cut > from)
-            next = ::openat(folder, path.substr(from, cut - from).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder != AT_FDCWD)
-            ::close(folder);
-        if (next < 0)
-            return -1;
-        folder = next;
-        from = cut + 1;
-    }
-    const int fd = ::openat(folder, path.c_str() + from, readFlags);
-    if (folder != AT_FDCWD)
-        ::close(folder);
-    return fd;
-}
-
-// Closes a file descriptor when it goes out of scope.
-struct FileHandle {
-    int fd;
-    FileHandle(int folder, const char* name) : fd(::openat(folder, name, readFlags)) {}
-    explicit FileHandle(const std::string& path) : fd(openPath(path)) {}
-    explicit FileHandle(std::string_view path) : fd(openPath(std::string(path))) {}
-    ~FileHandle()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-};
 
 // Reads until `size` bytes are in or the file ends. Returns the count, or -1 on an error.
 long long readFully(int fd, char* into, std::size_t size)
@@ -286,26 +245,27 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     const std::string extension = Classifier::extensionOf(fileName);
     const std::vector<int>* candidates = &classifier_.candidates(fileName, extension);
 
-    FileHandle file(folder, name);
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
-        warning = std::string(location) + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
+    // A name of the walk is opened as it was listed; a path given to the counter is followed.
+    RegularFile file(folder, name, link || folder == AT_FDCWD);
+    if (file.notRegular()) {
         warning = std::string(location) + ": not a regular file";
         return std::nullopt;
     }
+    if (file.fd() < 0) {
+        warning = std::string(location) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const struct stat& info = file.info();
     // A hole (a stretch the file system does not store, which reads as NUL bytes) makes a file
     // binary wherever it lies: no source file has one, and NUL bytes are what make a file
     // binary. So a file that only says it is large is not read to its end.
-    const bool holes = hasHole(file.fd, info);
+    const bool holes = hasHole(file.fd(), info);
     // Read up to the size at opening: a file that keeps growing (or a file of /proc, which
     // says it is empty and never ends) cannot keep the count going.
     std::uint64_t left = static_cast<std::uint64_t>(info.st_size);
     const auto readMore = [&](char* into, std::size_t room, bool& atEnd) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(room, left));
-        const long long n = readFully(file.fd, into, want);
+        const long long n = readFully(file.fd(), into, want);
         if (n >= 0) {
             left -= static_cast<std::uint64_t>(n);
             bytesRead_ += static_cast<std::uint64_t>(n);
@@ -347,7 +307,7 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     record.extension = record.fileName.ends_with(extension)
                            ? record.fileName.substr(record.fileName.size() - extension.size())
                            : texts_.keep(extension);
-    record.symlocation = texts_.keep(link && symlocation.empty() ? std::string_view(resolvedPath(file.fd))
+    record.symlocation = texts_.keep(link && symlocation.empty() ? std::string_view(resolvedPath(file.fd()))
                                                                  : symlocation);
     record.device = static_cast<std::uint64_t>(info.st_dev);
     record.inode = static_cast<std::uint64_t>(info.st_ino);
@@ -424,16 +384,15 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
 
 std::optional<Digest> dataDigest(std::string_view path, std::uint64_t size)
 {
-    FileHandle file(path);
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    RegularFile file(std::string(path), true);
+    if (file.fd() < 0)
         return std::nullopt;
     ContentDigest digest;
     constexpr std::size_t bufferSize = 64 * 1024;
     const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     std::uint64_t next = 0; // where the stretch read last ends
     const bool read = readData(
-        file.fd, size, std::span<char>(buffer.get(), bufferSize),
+        file.fd(), size, std::span<char>(buffer.get(), bufferSize),
         [&](std::uint64_t offset, std::string_view piece) {
             if (offset != next || offset == 0) {
                 // A stretch of its own: its place is part of what the file holds.

@@ -173,9 +173,12 @@ std::string helpText()
            "  -h, --help              show this help\n"
            "  -v, --version           show the version\n"
            "\n"
-           "Folders named .git, .hg and .svn are skipped, and so is whatever .gitignore,\n"
-           ".ignore and .git/info/exclude files exclude. Symbolic links to folders are not\n"
-           "followed. A file named by several paths is counted once.\n"
+           "Folders named .git, .hg and .svn are skipped, and so is whatever .ignore files\n"
+           "exclude and, in a git work tree, its .gitignore and .git/info/exclude files and\n"
+           "the user's excludes file (core.excludesFile; core.ignoreCase is followed).\n"
+           "Unlike git, a file git tracks is left out too when a pattern matches it.\n"
+           "Symbolic links to folders are not followed. A file named by several paths is\n"
+           "counted once.\n"
            "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
            "command line or a missing or unreadable path.\n";
 }
