@@ -1,3 +1,12 @@
+// Matching git's wildcard patterns: a pattern compiled into a small automaton over bytes,
+// run one path component or one whole path at a time.
+//
+// Sections:
+//   classes          the named bracket classes, as git's character tables give them
+//   compiling        Glob's constructor, bracket expressions, a byte or its two cases, compile
+//   running          the automaton's steps: closing over stars, advancing by a byte, run
+//   matching         matches, and the resumable State that walks a path component by component
+
 #include "counter/walk/Glob.h"
 
 #include <algorithm>
