@@ -4,7 +4,6 @@
 #include "charts/core/DataFunctions.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
-#include "kit/ui/ViewThatFits.h"
 
 #include <memory>
 #include <tuple>
@@ -30,11 +29,12 @@ std::pair<double, double> roomForEndLabels(const ChartData& chart)
 // from the top title, labels, chart when they stand at the top; chart,
 // labels, title at the bottom; with room on either side for labels centred
 // on the plot's edges (roomForEndLabels). Where the chart's frame is short
-// of room the title gives way; the labels stay, and the room they need is
-// part of what the chart needs at least, so that the decorations around it
-// (a subtitle, a legend row) give way before them. A chart without data is shown alone. Each
-// time it appears it records that the chart carries x-axis labels, data or
-// not.
+// of room the title gives way, then the labels, each in its turn among the
+// parts of the chart (partPriority): category labels (thinned and cut
+// short along the width) last of all, a horizontal bar chart's value
+// labels with the other value labels. A chart without data is shown alone.
+// Each time it appears it records that the chart carries x-axis labels,
+// data or not.
 template <LineBarChartDataObject ChartData>
 struct XAxisLabels {
     kit::ObservedObject<ChartData> chartData;
@@ -51,15 +51,14 @@ struct XAxisLabels {
                        const bool top = chart->chartStyle->xAxisLabelPosition == XAxisLabelPosistion::top;
                        const kit::View labels =
                            chart->xAxisLabelsView().padding(top ? kit::Edge::bottom : kit::Edge::top, 2.0);
-                       // Where room is short the title gives way; the labels stay
-                       // (thinned and cut short along the width): a plot without
-                       // them cannot be read, so they outrank the decorations
-                       // around, which give way before them.
-                       const kit::View axis = kit::ViewThatFits(
-                           kit::FitAxes::vertical,
-                           {kit::VStack(kit::HorizontalAlignment::center, top ? std::vector<kit::View>{title, labels}
-                                                                              : std::vector<kit::View>{labels, title}),
-                            labels});
+                       const int labelPriority = HorizontalChartData<ChartData> ? partPriority::valueLabels
+                                                                                : partPriority::categoryLabels;
+                       const kit::View axis = givingWay(chart.get(), kit::Axis::vertical,
+                                                        {{partPriority::axisTitles,
+                                                          kit::VStack(kit::HorizontalAlignment::center,
+                                                                      top ? std::vector<kit::View>{title, labels}
+                                                                          : std::vector<kit::View>{labels, title})},
+                                                         {labelPriority, labels}});
                        const kit::View stack = kit::VStack(kit::HorizontalAlignment::center,
                                                            top ? std::vector<kit::View>{axis, content}
                                                                : std::vector<kit::View>{content, axis});

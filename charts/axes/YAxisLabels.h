@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace charts {
 
@@ -16,7 +17,9 @@ namespace charts {
 // with no other space between the three: from the leading edge title,
 // labels, chart when the labels stand leading; chart, labels, title when
 // they stand trailing. Half a label's height is kept free above and below,
-// for the labels at the plot's top and bottom edges. A chart without data is shown alone. Each time it
+// for the labels at the plot's top and bottom edges. Where the chart's
+// frame is short of room the title gives way, then the labels, each in its
+// turn among the parts of the chart (givingWayYAxis). A chart without data is shown alone. Each time it
 // appears, data or not, it records in the layout record, one announced
 // change each, that the chart carries y-axis labels, then its `specifier`,
 // then its `formatter` (none clears one set before), from where the label
@@ -45,14 +48,18 @@ struct YAxisLabels {
                    [&] {
                        const kit::View title = yAxisTitleView(colourIndicator, chart);
                        const double halfLabel = yAxisLabelHeight(*chart) / 2;
-                       const kit::View stack =
-                           chart->chartStyle->yAxisLabelPosition == YAxisLabelPosistion::leading
-                               ? kit::HStack(kit::VerticalAlignment::center, 0,
-                                             {title, chart->yAxisLabelsView().padding(kit::Edge::trailing, 4.0),
-                                              content})
-                               : kit::HStack(kit::VerticalAlignment::center, 0,
-                                             {content, chart->yAxisLabelsView().padding(kit::Edge::leading, 4.0),
-                                              title});
+                       const bool leading = chart->chartStyle->yAxisLabelPosition == YAxisLabelPosistion::leading;
+                       const kit::View labels =
+                           chart->yAxisLabelsView().padding(leading ? kit::Edge::trailing : kit::Edge::leading, 4.0);
+                       // A horizontal bar chart's y axis holds its categories.
+                       constexpr bool categories = HorizontalChartData<ChartData>;
+                       const kit::View axis = givingWayYAxis(chart.get(), title, labels, leading,
+                                                             categories ? partPriority::categoryLabels
+                                                                        : partPriority::valueLabels,
+                                                             categories);
+                       const kit::View stack = kit::HStack(kit::VerticalAlignment::center, 0,
+                                                           leading ? std::vector<kit::View>{axis, content}
+                                                                   : std::vector<kit::View>{content, axis});
                        return asDecorationOf(stack.padding(kit::Edge::vertical, halfLabel), chart.get());
                    },
                    [&] { return content; })

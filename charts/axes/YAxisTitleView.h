@@ -3,12 +3,14 @@
 #include "charts/axes/AxisColourIndicator.h"
 #include "charts/axes/YAxisLabelsView.h"
 #include "kit/base/Angle.h"
+#include "kit/ui/Stacks.h"
 #include "kit/ui/Text.h"
 
 #include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace charts {
 
@@ -114,6 +116,30 @@ kit::View extraYAxisTitleView(const AxisColour& colourIndicator, const std::shar
         return kit::EmptyView();
     return kit::Group({axisTitleColumn(colourIndicator, *extraLine->style.yAxisTitle, chartData, true,
                                        extraYAxisTitleText<ChartData>)});
+}
+
+// A y axis beside the plot, its `labels` and its `title` (on the far side
+// of the labels: before them with `titleFirst`, else after), that gives way
+// along the width where the chart's frame is short of room (partPriority):
+// the title first, then the labels at `labelPriority`. Labels that may be
+// cut short (`cutShort`: category labels) first give up their full width,
+// at partPriority::categoryLabelsInFull, then are cut short as the room
+// asks; value labels are shown whole or not at all.
+inline kit::View givingWayYAxis(const void* chartData, const kit::View& title, const kit::View& labels, bool titleFirst,
+                                int labelPriority, bool cutShort)
+{
+    const kit::View whole = labels.fixedSize(true, false);
+    const kit::View titled = kit::HStack(kit::VerticalAlignment::center, 0,
+                                         titleFirst ? std::vector<kit::View>{title, whole}
+                                                    : std::vector<kit::View>{whole, title});
+    std::vector<kit::GiveWayForm> forms{{partPriority::axisTitles, titled}};
+    if (cutShort) {
+        forms.push_back({partPriority::categoryLabelsInFull, whole});
+        forms.push_back({labelPriority, labels});
+    } else {
+        forms.push_back({labelPriority, whole});
+    }
+    return givingWay(chartData, kit::Axis::horizontal, std::move(forms));
 }
 
 } // namespace charts

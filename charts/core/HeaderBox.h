@@ -6,7 +6,6 @@
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
 #include "kit/ui/Text.h"
-#include "kit/ui/ViewThatFits.h"
 
 #include <tuple>
 
@@ -17,7 +16,9 @@ namespace charts {
 // value and description of every touched point, each on one line, and the
 // title as much of the rest of the row as it needs. A chart without data is
 // shown without a title. Where the chart's frame is short of room the
-// subtitle gives way, then the title.
+// subtitle gives way, then the touched values' room in the row (they are
+// then shown over the plot's top trailing corner), then the title, each in
+// its turn among the parts of the chart (partPriority).
 template <ChartDataObject ChartData>
 struct HeaderBox {
     kit::ObservedObject<ChartData> chartData;
@@ -48,19 +49,28 @@ private:
     // spacer between them keeps them apart.
     //
     // Where the chart's frame is short of room the row gives way: the
-    // subtitle first, then the title, then the values.
+    // subtitle first, then the values' room (they stand over the chart's
+    // top trailing corner instead, so that a touch still reads its value),
+    // then the title.
     kit::View headerLayout(const kit::View& content) const
     {
-        const kit::View touchSide = kit::HStack(kit::VerticalAlignment::center, 0,
-                                                {kit::Spacer(), touchBlock().fixedSize(true, false)})
-                                        .frame(kit::FlexFrame{.maxWidth = kit::infinity})
-                                        .layoutPriority(1);
         const auto row = [&](const kit::View& title) {
+            const kit::View touchSide = kit::HStack(kit::VerticalAlignment::center, 0,
+                                                    {kit::Spacer(), touchBlock().fixedSize(true, false)})
+                                            .frame(kit::FlexFrame{.maxWidth = kit::infinity})
+                                            .layoutPriority(1);
             return kit::HStack(kit::VerticalAlignment::center, 0, {title.layoutPriority(2), kit::Spacer(), touchSide});
         };
-        const kit::View header = kit::ViewThatFits(kit::FitAxes::vertical, {row(titleAndSubtitle()), row(titleText()),
-                                                                            row(kit::EmptyView()), kit::EmptyView()});
-        return kit::VStack(kit::HorizontalAlignment::leading, {header, content});
+        const void* data = chartData.object().get();
+        const kit::View header = givingWay(data, kit::Axis::vertical,
+                                           {{partPriority::subtitle, row(titleAndSubtitle())},
+                                            {partPriority::touchedValue, row(titleText())},
+                                            {partPriority::title, titleText()}});
+        const kit::View overChart =
+            givingWay(data, kit::Axis::vertical,
+                      {{partPriority::touchedValue, kit::EmptyView()}, {kit::neverGivesWay, touchBlockOverChart()}});
+        return kit::VStack(kit::HorizontalAlignment::leading,
+                           {header, content.overlay(overChart, kit::Alignment::topTrailing())});
     }
 
     kit::View titleText() const
@@ -82,7 +92,18 @@ private:
     // room, the title alone, or nothing.
     kit::View titleBlock() const
     {
-        return kit::ViewThatFits(kit::FitAxes::vertical, {titleAndSubtitle(), titleText(), kit::EmptyView()});
+        return givingWay(chartData.object().get(), kit::Axis::vertical,
+                         {{partPriority::subtitle, titleAndSubtitle()}, {partPriority::title, titleText()}});
+    }
+
+    // The touched values over the chart's corner, on the info box's
+    // background while a touch is under way.
+    kit::View touchBlockOverChart() const
+    {
+        const kit::View block = touchBlock().fixedSize(true, false).padding(kit::Edge::horizontal, 4);
+        if (!chartData->infoView->isTouchCurrent)
+            return block;
+        return block.background(kit::View(chartData->chartStyle->infoBoxBackgroundColour), kit::Alignment::center());
     }
 
     kit::View touchBlock() const

@@ -7,7 +7,6 @@
 #include "kit/ui/Grid.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
-#include "kit/ui/ViewThatFits.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -65,9 +64,10 @@ private:
 
 // Puts the chart's legend under the chart, `topPadding` below it; a chart
 // without data is shown without a legend. Where the chart's frame is short
-// of room the legend shows its first two rows, or its first, or nothing; a
-// legend cut short says, under its rows, how many entries it leaves out
-// ("+36 more", read by accessibility as it stands).
+// of room the legend shows its first two rows, or its first, or nothing,
+// each in its turn among the parts of the chart (partPriority); a legend
+// cut short says, under its rows, how many entries it leaves out ("+36
+// more", read by accessibility as it stands).
 template <ChartDataObject ChartData>
 struct Legends {
     kit::ObservedObject<ChartData> chartData;
@@ -102,6 +102,9 @@ private:
             .accessibilityLabel(text);
     }
 
+    // All the rows; where the chart's frame is short of room the first two
+    // and what they leave out, or the first, or nothing: the rows past the
+    // second give way first, the first last (partPriority).
     kit::View legend() const
     {
         const auto rows = [this](std::optional<std::size_t> count) {
@@ -117,13 +120,19 @@ private:
         const std::size_t perRow = std::max<std::size_t>(1, columns.size());
         const std::size_t entries = chartData->legends->size();
         const std::size_t all = (entries + perRow - 1) / perRow;
-        std::vector<kit::View> forms{rows(std::nullopt)};
-        for (std::size_t r : {std::size_t(2), std::size_t(1)})
-            if (r < all)
-                forms.push_back(
-                    kit::VStack(kit::HorizontalAlignment::leading, 2, {rows(r), moreText(entries - r * perRow)}));
-        forms.push_back(kit::EmptyView());
-        return kit::ViewThatFits(kit::FitAxes::vertical, std::move(forms));
+        const auto firstRows = [&](std::size_t r) {
+            if (r >= all)
+                return rows(std::nullopt);
+            return kit::View(
+                kit::VStack(kit::HorizontalAlignment::leading, 2, {rows(r), moreText(entries - r * perRow)}));
+        };
+        std::vector<kit::GiveWayForm> forms;
+        if (all > 2)
+            forms.push_back({partPriority::legendRowsPastTwo, rows(std::nullopt)});
+        if (all > 1)
+            forms.push_back({partPriority::secondLegendRow, firstRows(2)});
+        forms.push_back({partPriority::firstLegendRow, firstRows(1)});
+        return givingWay(chartData.object().get(), kit::Axis::vertical, std::move(forms));
     }
 };
 

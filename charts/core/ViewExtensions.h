@@ -6,11 +6,13 @@
 #include "kit/ui/Animation.h"
 #include "kit/ui/State.h"
 #include "kit/ui/View.h"
+#include "kit/ui/ViewThatFits.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace charts {
 
@@ -113,6 +115,37 @@ inline kit::View asDecorationOf(const kit::View& decorated, const void* chartDat
 inline kit::View keepingHalfOfTheFrame(const kit::View& chart, const void* chartData)
 {
     return chart.minimumShare(chartFrameScope(chartData), 0.5, 0.5);
+}
+
+// What gives way first where a chart's frame is short of room, along the
+// dimension it takes room in (the header, the x axis and the legend take
+// height; the y axes width): the part of the lowest priority, whichever
+// decoration holds it and however they are nested. Only the plot never
+// gives way. A reader needs most the categories the plot is drawn over,
+// then the title that says what it shows, the value a touch reads (which,
+// without room of its own, lies over the plot), the values along the axis,
+// the legend's rows (the first the longest), the subtitle and last the axis
+// titles. Category labels first give up their full length and are cut
+// short (the axis they stand along is full), and last of all their room.
+namespace partPriority {
+inline constexpr int axisTitles = 10;
+inline constexpr int subtitle = 20;
+inline constexpr int legendRowsPastTwo = 30;
+inline constexpr int secondLegendRow = 31;
+inline constexpr int firstLegendRow = 32;
+inline constexpr int extraValueLabels = 45;
+inline constexpr int valueLabels = 50;
+inline constexpr int touchedValue = 60;
+inline constexpr int title = 70;
+inline constexpr int categoryLabelsInFull = 80;
+inline constexpr int categoryLabels = 90;
+} // namespace partPriority
+
+// A part of a chart's decorations that gives way, along `axis`, in the
+// order of partPriority (kit::GivingWay under the chart's frame scope).
+inline kit::View givingWay(const void* chartData, kit::Axis axis, std::vector<kit::GiveWayForm> forms)
+{
+    return kit::GivingWay(chartFrameScope(chartData), axis, std::move(forms));
 }
 
 // The platform's window background colour.

@@ -13,8 +13,10 @@ namespace charts {
 // Gives the extra line a value axis of its own on the side opposite the
 // chart's y-axis labels: the extra label column 4 points clear of the
 // chart, the extra title outermost, nothing else between them, and half a
-// label's height free above and below for the labels at the plot's edges. A chart
-// without data is shown alone. Each time it appears, data or not, it
+// label's height free above and below for the labels at the plot's edges.
+// Where the chart's frame is short of room the title gives way, then the
+// labels, each in its turn among the parts of the chart (givingWayYAxis). A
+// chart without data is shown alone. Each time it appears, data or not, it
 // records in the layout record that the chart carries y-axis labels.
 // `specifier` is kept but not used: the labels take the layout record's
 // y-axis format.
@@ -35,8 +37,10 @@ struct ExtraYAxisLabels {
             const kit::View title = extraYAxisTitleView(colourIndicator, chart);
             const kit::View labels =
                 chart->extraYAxisLabelsView().padding(onTrailingSide ? kit::Edge::leading : kit::Edge::trailing, 4.0);
-            decorated = (onTrailingSide ? kit::HStack(kit::VerticalAlignment::center, 0, {content, labels, title})
-                                        : kit::HStack(kit::VerticalAlignment::center, 0, {title, labels, content}))
+            const kit::View axis = givingWayYAxis(chart.get(), title, labels, !onTrailingSide,
+                                                  partPriority::extraValueLabels, false);
+            decorated = (onTrailingSide ? kit::HStack(kit::VerticalAlignment::center, 0, {content, axis})
+                                        : kit::HStack(kit::VerticalAlignment::center, 0, {axis, content}))
                             .padding(kit::Edge::vertical, yAxisLabelHeight(*chart) / 2);
             decorated = asDecorationOf(decorated, chart.get());
         }

@@ -8,6 +8,7 @@
 #include "kit/ui/engine/Primitive.h"
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -122,6 +123,23 @@ public:
     };
     std::optional<ProposedSize> scopeProposal(const AnyKey& key) const;
     std::uint64_t scopeStamp() const { return scopeStamp_; }
+    // The priorities below which the views giving way under a scope
+    // (GivingWay) give up their room, along the width and along the height;
+    // the view that holds the scope chooses them (ProposalScope.cpp). Below
+    // every priority (nothing gives way) outside a scope, and until chosen.
+    struct GiveWayCuts {
+        int across = std::numeric_limits<int>::min();
+        int down = std::numeric_limits<int>::min();
+        friend bool operator==(const GiveWayCuts&, const GiveWayCuts&) = default;
+    };
+    GiveWayCuts giveWayCuts(const AnyKey& key) const;
+    // Sets the cuts of the scope `key` in force (changing the stamp).
+    void setGiveWayCuts(const AnyKey& key, GiveWayCuts cuts);
+    // A GivingWay node registers the priorities of its forms under its
+    // scope's key and axis each time it is updated; giveWayPriorities gives
+    // those of the nodes still in the tree, ascending, each once.
+    void registerGiveWay(const AnyKey& key, Node& node, Axis axis, std::vector<int> priorities);
+    std::vector<int> giveWayPriorities(const AnyKey& key, Axis axis);
     // The frame in host coordinates of the view that last held the scope
     // `key` when it was placed.
     void noteScopeHolder(const AnyKey& key, Node& node);
@@ -206,7 +224,19 @@ private:
     NodeId nextId_ = 1;
     std::unordered_map<NodeId, Node*> nodes_;
     std::vector<std::pair<AnyKey, NodeId>> layoutAnchors_;
-    std::vector<std::pair<AnyKey, ProposedSize>> scopes_;
+    struct ScopeInForce {
+        AnyKey key;
+        ProposedSize proposal;
+        GiveWayCuts cuts;
+    };
+    std::vector<ScopeInForce> scopes_;
+    struct GiveWayEntry {
+        AnyKey key;
+        NodeId node;
+        Axis axis;
+        std::vector<int> priorities;
+    };
+    std::vector<GiveWayEntry> giveWays_;
     std::vector<std::pair<AnyKey, NodeId>> scopeHolders_;
     std::uint64_t scopeStamp_ = 0;
     void updateScopeStamp();

@@ -1,7 +1,7 @@
 // What a decorated chart shows as its frame grows, one step of 20 points at
 // a time along its width and along its height: whatever it shows at one size
-// it shows at every larger one (its legend, value axis title, value labels
-// and category labels; see takesTurns), and its category labels,
+// it shows at every larger one (its title, subtitle, legend, axis titles,
+// value labels and category labels), and its category labels,
 // thinned and cut short as they must be, stay as long as its subtitle or a
 // legend row does.
 
@@ -57,15 +57,6 @@ std::array<bool, partCount> partsShown(kit::ViewHost& host)
     return shown;
 }
 
-// The header's lines and the category axis's title give way line by line
-// where the legend's rows give way row by row, each measured in what the
-// other leaves: as a frame grows they may take turns with a legend row.
-// Every other part, once shown, stays.
-bool takesTurns(Part part)
-{
-    return part == title || part == subtitle || part == categoryTitle;
-}
-
 class SizeSweep : public UiTest, public ::testing::WithParamInterface<Kind> {
 protected:
     std::vector<std::string> failures;
@@ -90,7 +81,7 @@ protected:
             const kit::Size size{from.width + step.width * i, from.height + step.height * i};
             const std::array<bool, partCount> now = shownAt(chart, size);
             for (int p = 0; p < partCount; ++p)
-                if (i > 0 && before[std::size_t(p)] && !now[std::size_t(p)] && !takesTurns(Part(p)))
+                if (i > 0 && before[std::size_t(p)] && !now[std::size_t(p)])
                     failures.push_back(chart.name + ": " + partNames[p] + " shown at " + sizeText(previous) +
                                        " but not at " + sizeText(size));
             if (hasAxes(chart.kind) && !now[categoryLabels] && (now[subtitle] || now[legend]))

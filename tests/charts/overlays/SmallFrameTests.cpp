@@ -328,7 +328,9 @@ TEST_F(SmallFrames, DecorationsGiveWayToThePlot)
             if (isDrawn(*item) && item->kind != kit::DisplayItem::Kind::text)
                 disc = disc.isNull() ? item->hostBounds() : disc.unionWith(item->hostBounds());
         ASSERT_FALSE(disc.isNull());
-        EXPECT_GE(std::min(disc.width(), disc.height()) / 2, 50);
+        // The decorations give way until the plot keeps its half, and no
+        // further: the ring reaches 50 but for the curves that draw its arcs.
+        EXPECT_GE(std::min(disc.width(), disc.height()) / 2, 50 - 0.1);
         const auto legend = elements("Pie-Chart-Legend");
         ASSERT_FALSE(legend.empty()) << "a legend, reduced where room is short";
         for (const kit::AccessibilityElement& entry : legend)
