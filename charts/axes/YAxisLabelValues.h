@@ -94,7 +94,10 @@ yAxisLabelValues(const ChartData& chartData, std::string_view specifier, const N
 // without an extra line; otherwise the line style's yAxisNumberOfLabels
 // values spread from the line's own lower end (its baseline) over its
 // drawing range (upper end − lower end + 1e-11), each formatted with
-// `specifier` alone, told apart (toldApart). The chart's own data, style and
+// `specifier` alone, told apart (toldApart). A line whose ends meet (one
+// value, or values all alike, on their own extremes) has one label, its
+// level, at the bottom where the line is drawn: the same number three times
+// would name three places by one value. The chart's own data, style and
 // formatter play no part.
 template <LineBarChartDataObject ChartData>
 std::vector<std::string> extraYAxisLabelValues(const ChartData& chartData, std::string_view specifier)
@@ -102,7 +105,9 @@ std::vector<std::string> extraYAxisLabelValues(const ChartData& chartData, std::
     const std::optional<ExtraLineData>& extraLine = *chartData.extraLineData;
     if (!extraLine)
         return {};
-    const std::int64_t count = extraLine->style.yAxisNumberOfLabels;
+    const bool level = extraLine->upperEnd() - extraLine->lowerEnd() <= 0;
+    const std::int64_t count = level ? std::min<std::int64_t>(extraLine->style.yAxisNumberOfLabels, 1)
+                                     : extraLine->style.yAxisNumberOfLabels;
     return toldApart(spreadValues(extraLine->lowerEnd(), extraLine->drawingRange(), count),
                      spreadLabelValues(extraLine->lowerEnd(), extraLine->drawingRange(), count,
                                        [&](double value) { return specifierText(specifier, value); }),

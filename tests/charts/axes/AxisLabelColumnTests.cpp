@@ -145,7 +145,11 @@ TEST(ExtraYAxisLabelValues, TheExtraLineSpreadsItsOwnRangeWidenedByATinyStepWith
         // chart's own label of exactly 2.5 rounds to even.
         {"the widened step tips a tie", {0, 5}, minimum, maximum, 3, "%.0f", V{"0", "3", "5"}},
         {"the top carries the tiny step", {0, 1}, minimum, maximum, 2, "%.12f", V{"0.000000000000", "1.000000000010"}},
-        {"a line without points", {}, minimum, maximum, 3, "%.0f", V{"0", "0", "0"}},
+        // Ends that meet name one level once, not three times.
+        {"a line without points", {}, minimum, maximum, 3, "%.0f", V{"0"}},
+        {"a single target", {5000}, minimum, maximum, 3, "%.0f", V{"5000"}},
+        {"a level line", {7, 7, 7}, minimum, maximum, 4, "%.0f", V{"7"}},
+        {"a single target over a zero baseline", {5000}, Baseline::zero(), maximum, 3, "%.0f", V{"0", "2500", "5000"}},
         {"one label: the lowest value", {10, 30}, minimum, maximum, 1, "%.0f", V{"10"}},
         {"no labels", {10, 30}, minimum, maximum, 0, "%.0f", V{}},
         {"an invalid specifier", {10, 30}, minimum, maximum, 2, "%d", V{"10", "30"}},

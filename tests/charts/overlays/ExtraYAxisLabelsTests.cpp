@@ -42,6 +42,22 @@ protected:
     }
 };
 
+TEST_F(ExtraYAxisLabelsTest, ASingleTargetReadsItsNumberOnceLevelWithItsLine)
+{
+    // One value of 5000 on its own extremes: the line lies along the plot's
+    // bottom edge (at 94 of 6 ... 94), and so does its one label.
+    setUp(YAxisLabelPosistion::leading, std::nullopt);
+    ExtraLineStyle style = extraLineStyle();
+    style.yAxisNumberOfLabels = 3;
+    chart->extraLineData = extraLine({5000}, style);
+    show();
+    int count = 0;
+    for (const std::string& text : texts(host))
+        count += text == "5000";
+    EXPECT_EQ(count, 1);
+    EXPECT_NEAR(textFrame("5000").midY(), frameOf(host, "chart").maxY(), 1e-6);
+}
+
 TEST_F(ExtraYAxisLabelsTest, LabelsStandOppositeTheChartsOwnPaddedTowardItWithTheTitleOutermost)
 {
     struct Case {
