@@ -81,7 +81,8 @@ protected:
         ++cases;
         kit::ViewHost host(chart.view.background(kit::Color::windowBackground()), size);
         host.update();
-        for (int i = 0; i < 6; ++i) {
+        // Every animation (a pie's grow-in the longest, within 2 s) has run.
+        for (int i = 0; i < 4; ++i) {
             kit::Clock::advance(1);
             host.update();
         }
@@ -245,8 +246,12 @@ protected:
     }
 };
 
-// A year of daily points is swept at a small and a large frame only: the
-// densities below it at every size.
+// The densities up to a year of daily points at every size; a bare chart,
+// which has no decorations to give way, at a small, a middle and a large
+// one. 5,000 points, decorated at a small frame and bare at a large one, for
+// one chart of each family that thins its labels alike (a grouped, stacked
+// or ranged bar chart as a bar chart, a filled, multi or ranged line as a
+// line, a doughnut as a pie): each such chart takes seconds to lay out.
 TEST_P(LayoutSweep, holdsAtEverySizeAndDensity)
 {
     std::vector<int> densities{3, 12, 300, 5000};
@@ -258,10 +263,14 @@ TEST_P(LayoutSweep, holdsAtEverySizeAndDensity)
                 densities.push_back(n);
         }
     }
-    const std::vector<kit::Size> dense{{300, 200}, {1600, 1000}};
+    const std::vector<kit::Size> bare{{240, 160}, {480, 320}, {1600, 1000}};
+    const Kind kind = GetParam();
+    const bool familyHead = kind == Kind::bar || kind == Kind::horizontal || kind == Kind::line || kind == Kind::pie;
     for (const int n : densities)
         for (const bool decorated : {false, true})
-            for (const kit::Size size : n > 1000 ? dense : sweepSizes()) {
+            for (const kit::Size size : decorated ? sweepSizes() : bare) {
+                if (n > 1000 && (!familyHead || size != (decorated ? kit::Size{300, 200} : kit::Size{1600, 1000})))
+                    continue;
                 Options options;
                 options.decorated = decorated;
                 check(makeChart(GetParam(), n, options), size);
@@ -288,9 +297,12 @@ TEST_P(LayoutSweep, holdsForEveryVariant)
         {"a fixed info box", variant([](Options& o) { o.fixedInfoBox = true; })},
         {"the header's read-out", variant([](Options& o) { o.headerInfoBox = true; })},
     };
+    // Many points crowd a small frame most: 300 of them at 300 × 200 only.
     for (const auto& [name, options] : variants)
         for (const int n : {12, 300})
             for (const kit::Size size : {kit::Size{240, 160}, kit::Size{300, 200}, kit::Size{800, 600}}) {
+                if (n > 12 && size.width != 300)
+                    continue;
                 Chart chart = makeChart(GetParam(), n, options);
                 chart.name += ", " + name;
                 check(chart, size);

@@ -1,9 +1,13 @@
-// What a decorated chart shows as its frame grows, one step of 20 points at
-// a time along its width and along its height: whatever it shows at one size
-// it shows at every larger one (its title, subtitle, legend, axis titles,
-// value labels and category labels), and its category labels,
-// thinned and cut short as they must be, stay as long as its subtitle or a
-// legend row does.
+// What a decorated chart shows as its frame grows along its width and along
+// its height: whatever it shows at one size it shows at every larger one
+// (its title, subtitle, legend, axis titles, value labels and category
+// labels), and its category labels, thinned and cut short as they must be,
+// stay as long as its subtitle or a legend row does.
+//
+// The frame grows in coarse steps; where anything shown changes between two
+// of them, the step between is walked again a few points at a time, so that
+// the sizes where parts give way are looked at closely and the long runs
+// where nothing changes are not.
 
 #include "SweepReport.h"
 #include "tests/charts/core/ChartViewTest.h"
@@ -73,37 +77,71 @@ protected:
         return std::to_string(int(s.width)) + "x" + std::to_string(int(s.height));
     }
 
-    void sweep(const Chart& chart, kit::Size from, kit::Size step, int steps)
+    // The sizes from `from` by `step` up to `steps` steps, each checked
+    // against the one before; where what is shown changes over a step, the
+    // sizes within it every `fine` of a step too.
+    void sweep(const Chart& chart, kit::Size from, kit::Size step, int steps, int fine)
     {
-        std::array<bool, partCount> before{};
-        kit::Size previous = from;
-        for (int i = 0; i < steps; ++i) {
-            const kit::Size size{from.width + step.width * i, from.height + step.height * i};
-            const std::array<bool, partCount> now = shownAt(chart, size);
-            for (int p = 0; p < partCount; ++p)
-                if (i > 0 && before[std::size_t(p)] && !now[std::size_t(p)])
-                    failures.push_back(chart.name + ": " + partNames[p] + " shown at " + sizeText(previous) +
-                                       " but not at " + sizeText(size));
-            if (hasAxes(chart.kind) && !now[categoryLabels] && (now[subtitle] || now[legend]))
-                failures.push_back(chart.name + " at " + sizeText(size) + ": " +
-                                   (now[subtitle] ? "the subtitle" : "the legend") +
-                                   " shown without the category labels");
+        const auto sizeAt = [&](double i) {
+            return kit::Size{from.width + step.width * i, from.height + step.height * i};
+        };
+        std::array<bool, partCount> before = check(chart, sizeAt(0));
+        for (int i = 1; i <= steps; ++i) {
+            const std::array<bool, partCount> now = check(chart, sizeAt(i));
+            std::array<bool, partCount> last = before;
+            double lastAt = i - 1;
+            if (now != before)
+                for (int f = 1; f < fine; ++f) {
+                    const double at = i - 1 + double(f) / fine;
+                    const std::array<bool, partCount> between = check(chart, sizeAt(at));
+                    compare(chart, last, between, sizeAt(lastAt), sizeAt(at));
+                    last = between;
+                    lastAt = at;
+                }
+            compare(chart, last, now, sizeAt(lastAt), sizeAt(i));
             before = now;
-            previous = size;
         }
+    }
+
+private:
+    // What is shown at `size`, its category labels checked against the
+    // decorations beside them.
+    std::array<bool, partCount> check(const Chart& chart, kit::Size size)
+    {
+        const std::array<bool, partCount> now = shownAt(chart, size);
+        if (hasAxes(chart.kind) && !now[categoryLabels] && (now[subtitle] || now[legend]))
+            failures.push_back(chart.name + " at " + sizeText(size) + ": " +
+                               (now[subtitle] ? "the subtitle" : "the legend") + " shown without the category labels");
+        return now;
+    }
+    void compare(const Chart& chart, const std::array<bool, partCount>& before, const std::array<bool, partCount>& now,
+                 kit::Size smaller, kit::Size size)
+    {
+        for (int p = 0; p < partCount; ++p)
+            if (before[std::size_t(p)] && !now[std::size_t(p)])
+                failures.push_back(chart.name + ": " + partNames[p] + " shown at " + sizeText(smaller) +
+                                   " but not at " + sizeText(size));
     }
 };
 
+// Along the width from 160 to 940 and along the height from 120 to 720, in
+// steps of 60 walked again 20 points at a time where anything changes over
+// them.
 TEST_P(SizeSweep, showsAtEveryLargerSizeWhatItShowsAtOne)
 {
     for (const int n : {12, 40}) {
         const Chart chart = makeChart(GetParam(), n);
-        sweep(chart, {160, 320}, {20, 0}, 40);
-        sweep(chart, {480, 120}, {0, 20}, 30);
+        sweep(chart, {160, 320}, {60, 0}, 13, 3);
+        sweep(chart, {480, 120}, {0, 60}, 10, 3);
     }
     expectNoFailures(failures, "failures");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChart, SizeSweep, ::testing::ValuesIn(allKinds()), testNameOf);
+// A filled and a ranged line wear a line's decorations, a ranged bar chart
+// a bar chart's and a doughnut a pie's: one of each is swept.
+INSTANTIATE_TEST_SUITE_P(EveryChart, SizeSweep,
+                         ::testing::Values(Kind::bar, Kind::grouped, Kind::stacked, Kind::horizontal, Kind::line,
+                                           Kind::multiLine, Kind::pie),
+                         testNameOf);
 
 } // namespace

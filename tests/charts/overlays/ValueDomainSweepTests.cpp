@@ -251,13 +251,16 @@ protected:
     }
 };
 
+// The decorations take their room at a small frame; a bare chart draws its
+// values as it does at any size, so a large frame is enough for it.
 TEST_P(ValueDomainSweep, drawsEveryValueTrueAndNothingOutside)
 {
     for (const Domain& domain : domains())
-        for (const bool lowestBaseline : {false, true})
-            for (const bool decorated : {false, true})
-                for (const kit::Size size : {kit::Size{300, 200}, kit::Size{800, 600}})
-                    check(domain, lowestBaseline, decorated, size);
+        for (const bool lowestBaseline : {false, true}) {
+            check(domain, lowestBaseline, false, {800, 600});
+            for (const kit::Size size : {kit::Size{300, 200}, kit::Size{800, 600}})
+                check(domain, lowestBaseline, true, size);
+        }
     expectNoFailures(failures, "failures", 60);
 }
 

@@ -78,11 +78,10 @@ TEST_F(GivingWayTest, AlongTheWidthColumnsGiveWayBesideThePlotAndTheHeightIsLeft
 {
     // A title column (priority 5) and a label column (30) beside the plot,
     // under a band (priority 10) that only takes height.
-    const View view =
-        VStack(HorizontalAlignment::center, 0,
-               {band("band", 10, 20),
-                HStack(VerticalAlignment::center, 0, {column("title", 5, 20), column("labels", 30, 40), plot()})})
-            .proposalScope("chart");
+    const View view = VStack(HorizontalAlignment::center, 0,
+                             {band("band", 10, 20), HStack(VerticalAlignment::center, 0,
+                                                           {column("title", 5, 20), column("labels", 30, 40), plot()})})
+                          .proposalScope("chart");
     // 200 wide: 20 + 40 + 100 fit.
     ViewHost host(view, {200, 100});
     expectRect(frameOf(host, "title"), Rect(0, 20, 20, 80));
@@ -135,12 +134,11 @@ TEST_F(GivingWayTest, MoreRoomNeverShowsLess)
 {
     // Three bands and two columns of mixed priorities around the plot: as
     // the frame grows a step at a time either way, nothing shown goes.
-    const View view =
-        VStack(HorizontalAlignment::center, 0,
-               {band("a", 30, 24), band("b", 60, 12),
-                HStack(VerticalAlignment::center, 0, {column("c", 20, 30), plot(), column("d", 50, 16)}),
-                band("e", 40, 18)})
-            .proposalScope("chart");
+    const View view = VStack(HorizontalAlignment::center, 0,
+                             {band("a", 30, 24), band("b", 60, 12),
+                              HStack(VerticalAlignment::center, 0, {column("c", 20, 30), plot(), column("d", 50, 16)}),
+                              band("e", 40, 18)})
+                          .proposalScope("chart");
     const char* ids[] = {"a", "b", "c", "d", "e"};
     for (const bool alongWidth : {true, false}) {
         std::map<std::string, bool> before;
