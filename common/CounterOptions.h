@@ -98,6 +98,16 @@ inline std::string listed(std::span<const std::string_view> words)
     return text;
 }
 
+// The option's flags and its value's name as the help text writes them ("-x, --exclude-ext LIST").
+inline std::string flagsOf(const Option& o)
+{
+    std::string text = o.shortFlag.empty() ? std::string() : std::string(o.shortFlag) + ", ";
+    text += o.flag;
+    if (!o.value.empty())
+        text += " " + std::string(o.value);
+    return text;
+}
+
 // The option's line of the help text without its flags: its phrase, then its choices and
 // default when it has them ("write the count as tabular or json (default: tabular)").
 inline std::string description(const Option& o)

@@ -171,12 +171,7 @@ std::string helpText()
     constexpr std::size_t indent = 26, width = 79;
     std::string options;
     for (const Option& option : counterOptions::options) {
-        std::string flags = "  ";
-        if (!option.shortFlag.empty())
-            flags += std::string(option.shortFlag) + ", ";
-        flags += option.flag;
-        if (!option.value.empty())
-            flags += " " + std::string(option.value);
+        const std::string flags = "  " + counterOptions::flagsOf(option);
         std::string line = flags + std::string(indent > flags.size() + 1 ? indent - flags.size() : 1, ' ');
         std::size_t column = line.size();
         bool first = true;

@@ -56,6 +56,8 @@ TEST(CounterOptionTable, HoldsEveryOptionOnceWithItsChoicesAndDefault)
         }
     }
     EXPECT_EQ(ids.size(), std::size_t(Id::version) + 1);
+    EXPECT_EQ(table::flagsOf(table::option(Id::excludeExtensions)), "-x, --exclude-ext LIST");
+    EXPECT_EQ(table::flagsOf(table::option(Id::byFile)), "--by-file");
     EXPECT_EQ(table::description(table::option(Id::sort)),
               "order languages and files by files, name, lines, blanks, code, comments or complexity (default: files)");
 }
@@ -188,12 +190,7 @@ TEST(CounterOptionHelp, ListsEveryOptionWithItsWordsWithin79Columns)
     for (char c : options)
         flat += c == '\n' ? ' ' : c;
     for (const table::Option& o : table::options) {
-        std::string flags = "  ";
-        if (!o.shortFlag.empty())
-            flags += std::string(o.shortFlag) + ", ";
-        flags += o.flag;
-        if (!o.value.empty())
-            flags += " " + std::string(o.value);
+        const std::string flags = "  " + table::flagsOf(o);
         EXPECT_NE(("\n" + options).find("\n" + flags + " "), std::string::npos) << flags;
         std::string words;
         for (std::istringstream in(table::description(o)); in;) {
