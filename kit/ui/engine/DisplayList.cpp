@@ -78,6 +78,12 @@ Rect DisplayItem::hostBounds() const
         }
         [[fallthrough]];
     case Kind::fill:
+        if (rects) {
+            local = Rect::null();
+            for (const Rect& r : *rects)
+                local = local.unionWith(r);
+            break;
+        }
         local = path.boundingRect();
         break;
     case Kind::stroke: {
@@ -133,6 +139,8 @@ bool DisplayItem::hitTest(Point hostPoint) const
             });
         [[fallthrough]];
     case Kind::fill:
+        if (rects)
+            return std::any_of(rects->begin(), rects->end(), [&](const Rect& r) { return r.contains(p); });
         return path.contains(p, fillStyle.eoFill);
     case Kind::stroke:
         return strokeOutline(path, strokeStyle).contains(QPointF(p.x, p.y));
