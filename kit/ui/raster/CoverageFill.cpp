@@ -6,7 +6,7 @@
 //   edges      floorOf, ceilOf, Edge, addCut: an edge cut to the area's columns
 //   the band   Band, addPiece, addEdge: what each edge adds to the cells of its rows
 //   reading    coverageOf, readBlock: a row's running sums as coverages, a block at a time
-//   the rows   forEachCoveredRow: the bands in turn, each row's runs left to right
+//   the rows   coveredRows, forEachCoveredRow: the bands in turn, each row's runs left to right
 //   filling    withinReach, plainColour, fillCovered, fillPolygons
 
 #include "kit/ui/raster/CoverageFill.h"
@@ -34,6 +34,9 @@ namespace kit::detail {
 namespace {
 
 constexpr double farthest = 1 << 24;
+// The shortest run of one coverage handed over whole (forEachCoveredRow):
+// shorter ones cost less blended with their neighbours at each pixel's coverage.
+constexpr int wholeRun = 16;
 
 // floor and ceil of a value within reach (well inside an int), without the
 // library call they take on processors before SSE4.1.
@@ -220,15 +223,12 @@ void readBlock(float* cells, std::uint8_t* out, float& sum)
 }
 #endif
 
-} // namespace
-
-void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row)
-{
-    forEachCoveredRow(polygons, area, row, nullptr);
-}
-
-void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row,
-                       const CoveredRun& run)
+// The rows of the coverage (forEachCoveredRow), with the callbacks of the
+// caller's own types, called directly: a fill's rows reach them thousands
+// of times a frame. `run` is used when `runs`.
+template <class Row, class Run>
+void coveredRows(std::span<const std::vector<Point>> polygons, const QRect& area, const Row& row, const Run& run,
+                 bool runs)
 {
     if (area.isEmpty())
         return;
@@ -337,7 +337,7 @@ void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect
                     return;
                 }
                 // A run long enough to pay for a call of its own.
-                if (run && to - position >= 64) {
+                if (runs && to - position >= wholeRun) {
                     flush();
                     run(y, x0 + position, to - position, c);
                     return;
@@ -383,6 +383,20 @@ void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect
     }
 }
 
+} // namespace
+
+void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row)
+{
+    coveredRows(
+        polygons, area, row, [](int, int, int, std::uint8_t) {}, false);
+}
+
+void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row,
+                       const CoveredRun& run)
+{
+    coveredRows(polygons, area, row, run, bool(run));
+}
+
 bool withinReach(std::span<const std::vector<Point>> polygons)
 {
     for (const std::vector<Point>& points : polygons)
@@ -409,19 +423,19 @@ void fillCovered(const RasterTarget& target, std::span<const std::vector<Point>>
 {
     if (premultiplied == 0)
         return;
-    const CoveredRun whole = [&](int y, int from, int count, std::uint8_t coverage) {
+    // A run of one coverage (the inside of a shape, at full coverage, of a
+    // translucent colour too) is blended at one alpha, four pixels at a time.
+    const auto whole = [&](int y, int from, int count, std::uint8_t coverage) {
         const std::uint32_t colour = coverage == 255 ? premultiplied : RasterTarget::scaled(premultiplied, coverage);
         target.forEachRow(QRect(from, y, count, 1),
                           [&](std::uint32_t* pixels, int, int, int n) { RasterTarget::blendRow(pixels, n, colour); });
     };
-    forEachCoveredRow(
-        polygons, target.area(),
-        [&](int y, int from, const std::uint8_t* coverage, int count) {
-            target.forEachRow(QRect(from, y, count, 1), [&](std::uint32_t* pixels, int x, int, int n) {
-                RasterTarget::blendCovered(pixels, n, premultiplied, coverage + (x - from));
-            });
-        },
-        whole);
+    const auto row = [&](int y, int from, const std::uint8_t* coverage, int count) {
+        target.forEachRow(QRect(from, y, count, 1), [&](std::uint32_t* pixels, int x, int, int n) {
+            RasterTarget::blendCovered(pixels, n, premultiplied, coverage + (x - from));
+        });
+    };
+    coveredRows(polygons, target.area(), row, whole, true);
 }
 
 } // namespace

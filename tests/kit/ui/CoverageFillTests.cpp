@@ -207,7 +207,7 @@ TEST_F(CoverageFill, LongRunsOfOneCoverageComeWhole)
                     both.pixels[{from + i, y}] = coverage[i];
         },
         [&](int y, int from, int count, std::uint8_t coverage) {
-            EXPECT_GE(count, 64);
+            EXPECT_GE(count, 16);
             if (y >= 21 && y <= 119 && from <= 11 + 8 && from + count >= 199 - 8) {
                 ++boxRuns;
                 EXPECT_EQ(coverage, 255);
