@@ -54,12 +54,7 @@ void BM_SplashBlobsFrame(benchmark::State& state)
     kit::discardPendingWork();
     kit::Clock::useReal();
 }
-BENCHMARK(BM_SplashBlobsFrame)
-    ->Apply(bench::askedIterations)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+QM_BENCHMARK(BM_SplashBlobsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
