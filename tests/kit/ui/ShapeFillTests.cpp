@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 using namespace kit;
@@ -299,4 +300,42 @@ TEST_F(ShapeFill, OnlyPlainFillsOfShapesWithinReach)
     EXPECT_TRUE(fillAsShape(painter, nothing, QBrush(Qt::red)));
     painter.end();
     EXPECT_EQ(image, before);
+}
+
+// A shape painted again where it was takes the coverage kept from before
+// (kept the second time it is filled), in any colour; moved by a fraction of
+// a pixel, onto an image of another size or turned, it is covered anew: each
+// picture is the one a painting thread that kept nothing paints.
+TEST_F(ShapeFill, AShapePaintedAgainWhereItWasKeepsItsCoverage)
+{
+    const Path blob = dentedBlob({80, 60}, 45, 0.6, 8);
+    struct Fill {
+        QTransform transform;
+        QColor colour;
+        QSize size;
+    };
+    const std::vector<Fill> fills{
+        {QTransform(), QColor(30, 120, 200), {160, 120}},
+        {QTransform(), QColor(200, 60, 30, 120), {160, 120}},                  // again, another colour
+        {QTransform::fromTranslate(0.25, 0), QColor(200, 60, 30), {160, 120}}, // moved a quarter pixel
+        {QTransform(), QColor(200, 60, 30), {150, 100}},                       // onto a smaller image
+        {QTransform().translate(80, 60).rotate(10).translate(-80, -60), QColor(0, 90, 0), {160, 120}},
+        {QTransform(), QColor(30, 120, 200), {160, 120}}, // the first again
+    };
+    const auto paint = [&](const Fill& f) {
+        QImage image(f.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(f.transform);
+        EXPECT_TRUE(fillAsShape(painter, blob, f.colour));
+        return image;
+    };
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage kept = paint(fills[i]);
+        QImage fresh;
+        std::thread([&] { fresh = paint(fills[i]); }).join();
+        EXPECT_EQ(kept, fresh);
+    }
 }
