@@ -43,7 +43,8 @@ struct Option {
     // The name of the value it takes as the help text writes it ("LIST"); empty for a switch.
     std::string_view value;
     // What it does, as a phrase in lower case: its line of the help text, and the first words
-    // of its entry in the man page and the guide. An option with `choices` names them after it.
+    // of its entry in the man page and the guide (phrase). An option with `choices` names
+    // them after it, and its default follows them (description).
     std::string_view help;
     std::span<const std::string_view> choices = {}; // the values it takes; empty: any
     std::string_view byDefault = {};                // the choice in force without it
@@ -108,16 +109,21 @@ inline std::string flagsOf(const Option& o)
     return text;
 }
 
-// The option's line of the help text without its flags: its phrase, then its choices and
-// default when it has them ("write the count as tabular or json (default: tabular)").
-inline std::string description(const Option& o)
+// What the option does: its phrase, then its choices when it has them ("write the count as
+// tabular or json").
+inline std::string phrase(const Option& o)
 {
     std::string text(o.help);
     if (!o.choices.empty())
         text += " " + listed(o.choices);
-    if (!o.byDefault.empty())
-        text += " (default: " + std::string(o.byDefault) + ")";
     return text;
+}
+
+// The option's line of the help text without its flags: its phrase and its default when it
+// has one ("write the count as tabular or json (default: tabular)").
+inline std::string description(const Option& o)
+{
+    return o.byDefault.empty() ? phrase(o) : phrase(o) + " (default: " + std::string(o.byDefault) + ")";
 }
 
 // An option of a count that a project carries, off (or empty) for a new project: the

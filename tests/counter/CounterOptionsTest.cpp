@@ -27,8 +27,8 @@ using table::Id;
 
 namespace {
 
-// The guide that documents the counter's options for users (its usage line and, where it
-// has one, its list of options), from the source folder.
+// The guide that documents the counter's options for users (its usage line, its list or
+// table of options), from the source folder.
 const std::string counterGuide = "README.md";
 const std::string manPage = "resources/man/quillmarrow-scc.1.in";
 
@@ -274,6 +274,7 @@ struct Documented {
     std::string value;
     std::vector<std::string> choices; // where a usage line gives them
     std::string text;
+    std::string byDefault; // where a table gives it a column
 };
 
 // The entries of a man page's OPTIONS section: each .TP, its tag line's flags and value, and
@@ -380,14 +381,17 @@ std::vector<Documented> usageOf(const std::string& guide)
     return usage;
 }
 
-// The guide's list of options, where it has one: each item that starts with the option's
-// flags in code ("- `-x`, `--exclude-ext LIST`: skip files ..."), and its text.
+// The guide's options, where it lists them: each item of a list or row of a table that
+// starts with the option's flags in code ("- `-x`, `--exclude-ext LIST`: skip files ...",
+// "| `-x`, `--exclude-ext LIST` | skip files ... | none |"), its text, and a table's last
+// column (its default) apart.
 std::vector<Documented> listOf(const std::string& guide)
 {
     std::vector<Documented> list;
     std::istringstream lines(guide);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("- `-", 0) != 0)
+        const bool row = line.rfind("| `-", 0) == 0;
+        if (!row && line.rfind("- `-", 0) != 0)
             continue;
         Documented item;
         std::size_t at = 2;
@@ -405,14 +409,24 @@ std::vector<Documented> listOf(const std::string& guide)
                 ++at;
         }
         item.text = line.substr(std::min(at, line.size()));
+        if (row) { // | what it does | default |
+            std::vector<std::string> cells;
+            std::istringstream in(item.text);
+            for (std::string cell; std::getline(in, cell, '|');)
+                cells.push_back(cell);
+            item.text = cells.size() > 1 ? cells[1] : "";
+            item.byDefault = cells.size() > 2 ? cells[2] : "";
+        }
         list.push_back(item);
     }
     return list;
 }
 
-// What a guide to the counter says otherwise than the table: its usage line names every
-// option of a count in the table's order with its choices (and nothing else); its list of
-// options, where it has one, names every option with the table's words.
+// What a guide to the counter says otherwise than the table. Its usage line, where it names
+// options, names every option of a count in the table's order with its choices (and nothing
+// else); its list or table of options, where it has one, names every option in the table's
+// order with the table's words, and the default of one that has one. It names the options
+// one way or the other.
 std::vector<std::string> guideStrayings(const std::string& guide)
 {
     std::vector<std::string> strayings;
@@ -421,7 +435,10 @@ std::vector<std::string> guideStrayings(const std::string& guide)
         if (!o.printsOnly)
             counting.push_back(&o);
     const std::vector<Documented> usage = usageOf(guide);
-    if (usage.size() != counting.size())
+    const std::vector<Documented> list = listOf(guide);
+    if (usage.empty() && list.empty())
+        strayings.push_back("the guide names no option");
+    if (!usage.empty() && usage.size() != counting.size())
         strayings.push_back("the usage line has " + std::to_string(usage.size()) + " options, the table " +
                             std::to_string(counting.size()));
     for (std::size_t i = 0; i < std::min(usage.size(), counting.size()); ++i) {
@@ -433,13 +450,26 @@ std::vector<std::string> guideStrayings(const std::string& guide)
         else if (usage[i].choices != std::vector<std::string>(o.choices.begin(), o.choices.end()))
             strayings.push_back("usage: " + std::string(o.flag) + " takes " + table::listed(o.choices));
     }
-    const std::vector<Documented> list = listOf(guide);
     if (!list.empty() && list.size() != table::options.size())
         strayings.push_back("the list has " + std::to_string(list.size()) + " options, the table " +
                             std::to_string(table::options.size()));
-    for (std::size_t i = 0; i < std::min(list.size(), table::options.size()); ++i)
-        if (std::string s = strayingOf(list[i], table::options[i], true); !s.empty())
+    for (std::size_t i = 0; i < std::min(list.size(), table::options.size()); ++i) {
+        const table::Option& o = table::options[i];
+        if (std::string s = strayingOf(list[i], o, false); !s.empty())
             strayings.push_back("list: " + s);
+        else if (!beginsWith(wordsOf(list[i].text), wordsOf(table::phrase(o))))
+            strayings.push_back("list: " + std::string(o.flag) + " is not described as '" + table::phrase(o) + "'");
+        // The default in its column, or in the words after the phrase.
+        std::vector<std::string> after = wordsOf(list[i].byDefault);
+        if (after.empty()) {
+            after = wordsOf(list[i].text);
+            const std::size_t phrase = std::min(after.size(), wordsOf(table::phrase(o)).size());
+            after.erase(after.begin(), after.begin() + std::ptrdiff_t(phrase));
+        }
+        if (!o.byDefault.empty() && std::find(after.begin(), after.end(), std::string(o.byDefault)) == after.end())
+            strayings.push_back("list: " + std::string(o.flag) + " does not give its default, " +
+                                std::string(o.byDefault));
+    }
     return strayings;
 }
 
@@ -476,7 +506,6 @@ TEST(CounterOptionDocs, TheGuideNamesEveryOptionOfACountWithItsChoices)
     const std::string guide = readSource(counterGuide);
     ASSERT_FALSE(guide.empty()) << counterGuide;
     EXPECT_EQ(joined(guideStrayings(guide)), "") << counterGuide;
-    EXPECT_FALSE(usageOf(guide).empty()) << counterGuide;
 }
 
 // Each way a document can stray from the table is caught.
@@ -516,6 +545,24 @@ TEST(CounterOptionDocs, DocumentsThatStrayAreCaught)
     EXPECT_EQ(joined(guideStrayings(usage + list)), "");
     EXPECT_NE(joined(guideStrayings(usage + changed(list, "leave generated files out", "drop generated files"))), "");
     EXPECT_NE(joined(guideStrayings(usage + changed(list, "- `--verbose`", "- `--loud`"))), "");
+    EXPECT_NE(joined(guideStrayings(usage + changed(list, "(default: files)", "(default: name)"))), "");
+
+    // So does a table of options (their defaults in a column of their own) under a usage
+    // line that names none.
+    std::string rows =
+        "```sh\nscc [option ...] [path ...]\n```\n\n| option | what it does | default |\n|---|---|---|\n";
+    for (const table::Option& o : table::options) {
+        rows += "| ";
+        if (!o.shortFlag.empty())
+            rows += "`" + std::string(o.shortFlag) + "`, ";
+        rows += "`" + std::string(o.flag) + (o.value.empty() ? "" : " " + std::string(o.value)) + "` | ";
+        rows += table::phrase(o) + " | " +
+                (o.byDefault.empty() ? std::string() : "`" + std::string(o.byDefault) + "`") + " |\n";
+    }
+    EXPECT_EQ(joined(guideStrayings(rows)), "");
+    EXPECT_NE(joined(guideStrayings(changed(rows, "| `files` |", "| `name` |"))), "") << "another default";
+    EXPECT_NE(joined(guideStrayings(changed(rows, "skip files with", "leave out files with"))), "");
+    EXPECT_NE(joined(guideStrayings(changed(rows, "| `--no-gen` | leave generated files out |  |\n", ""))), "");
 }
 
 } // namespace
