@@ -42,24 +42,14 @@ double paintAlpha(const Paint& paint)
 // thousands of paths tried at every press.
 bool mayContain(const Path& path, Point p)
 {
-    using Type = Path::Element::Type;
     bool any = false, left = false, right = false, above = false, below = false;
-    const auto add = [&](Point q) {
+    path.forEachPoint([&](Point q) {
         any = true;
         left = left || q.x <= p.x;
         right = right || q.x >= p.x;
         above = above || q.y <= p.y;
         below = below || q.y >= p.y;
-    };
-    for (const Path::Element& e : path.elements()) {
-        if (e.type == Type::closeSubpath)
-            continue;
-        add(e.point);
-        if (e.type == Type::quadCurve || e.type == Type::curve)
-            add(e.control1);
-        if (e.type == Type::curve)
-            add(e.control2);
-    }
+    });
     return any && left && right && above && below;
 }
 

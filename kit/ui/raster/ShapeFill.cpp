@@ -62,22 +62,12 @@ bool fewRows(const Path& path, const QTransform& world)
 {
     double top = 0, bottom = 0;
     bool any = false;
-    const auto add = [&](Point p) {
+    path.forEachPoint([&](Point p) {
         const double y = world.m12() * p.x + world.m22() * p.y + world.dy();
         top = any ? std::min(top, y) : y;
         bottom = any ? std::max(bottom, y) : y;
         any = true;
-    };
-    using Type = Path::Element::Type;
-    for (const Path::Element& e : path.elements()) {
-        if (e.type == Type::closeSubpath)
-            continue;
-        add(e.point);
-        if (e.type == Type::quadCurve || e.type == Type::curve)
-            add(e.control1);
-        if (e.type == Type::curve)
-            add(e.control2);
-    }
+    });
     return !(bottom - top + 2 >= fewestKeptRows);
 }
 
