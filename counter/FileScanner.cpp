@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -371,7 +372,22 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
         return record;
     }
 
-    LineCounter counter(syntaxes_[static_cast<std::size_t>(record.language)]);
+    const Syntax& syntax = syntaxes_[static_cast<std::size_t>(record.language)];
+    if (!record.binary && !atEnd) {
+        if (sharing.pieces && left + have >= 2 * sharing.layout.pieceSize) {
+            // Counted in pieces on every thread: the quick hash is of its first bytes, as a
+            // binary file's, and the record is made by the thread that joins the last piece.
+            record.contentHash = hashing ? hash.value() : 0;
+            const auto split = std::make_shared<SplitFile>(std::exchange(file.fd, -1), record, syntax,
+                                                           static_cast<std::uint64_t>(info.st_size), sharing.layout);
+            sharing.pieces(split);
+            return std::nullopt;
+        }
+        if (sharing.rest && left + have >= longRead)
+            sharing.rest();
+    }
+
+    LineCounter counter(syntax);
     const bool counting = !record.binary;
     for (;;) {
         std::size_t taken = counting ? counter.feed(buffer, have, atEnd) : have;
@@ -394,8 +410,49 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     if (counting)
         record.counts = counter.finish();
     record.contentHash = hashing ? hash.value() : 0;
+    finishRecord(record);
+    return record;
+}
+
+void FileScanner::finishRecord(FileRecord& record) const
+{
     if (options_.markMinified && record.counts.lines > 0)
         record.minified = record.bytes / record.counts.lines >= minifiedLineLength;
+}
+
+SplitFile::~SplitFile()
+{
+    ::close(fd);
+}
+
+std::optional<FileRecord> FileScanner::countPiece(SplitFile& file, std::size_t piece, std::string& warning)
+{
+    const ReadAt read = [&file](std::uint64_t offset, char* into, std::size_t size) {
+        std::size_t have = 0;
+        while (have < size) {
+            const ssize_t n = ::pread(file.fd, into + have, size - have, static_cast<off_t>(offset + have));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                file.error = errno;
+                return -1LL;
+            }
+            if (n == 0)
+                break;
+            have += static_cast<std::size_t>(n);
+        }
+        return static_cast<long long>(have);
+    };
+    if (!file.count.count(piece, read, buffer_))
+        return std::nullopt;
+    if (file.count.failed()) {
+        warning = std::string(file.record.location) + ": " + std::strerror(file.error);
+        return std::nullopt;
+    }
+    FileRecord record = file.record;
+    record.counts = file.count.counts();
+    record.bytes = file.count.bytes();
+    finishRecord(record);
     return record;
 }
 

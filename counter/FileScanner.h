@@ -3,10 +3,13 @@
 #include "counter/Classifier.h"
 #include "counter/ContentDigest.h"
 #include "counter/Options.h"
+#include "counter/SplitCount.h"
 #include "counter/TextStore.h"
 #include "counter/lex/LineCounter.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +42,24 @@ struct FileRecord {
     std::uint64_t contentHash = 0;
 };
 
+// A file counted in pieces on several threads: its descriptor (closed with it), its record
+// but for the figures, and the count of its pieces.
+struct SplitFile {
+    SplitFile(int descriptor, const FileRecord& fileRecord, const Syntax& syntax, std::uint64_t size,
+              SplitCount::Layout layout)
+        : fd(descriptor), record(fileRecord), count(syntax, size, layout)
+    {
+    }
+    ~SplitFile();
+    SplitFile(const SplitFile&) = delete;
+    SplitFile& operator=(const SplitFile&) = delete;
+
+    const int fd;
+    const FileRecord record;
+    SplitCount count;
+    std::atomic<int> error{0}; // the errno of a read that failed
+};
+
 // Reads files one at a time through a fixed buffer and counts them. One per thread.
 class FileScanner {
 public:
@@ -55,6 +76,23 @@ public:
     // has an excluded extension, or cannot be read (then `warning` says why).
     std::optional<FileRecord> scan(int folder, const char* name, std::string_view location, std::string_view fileName,
                                    std::string_view symlocation, bool link, std::string& warning);
+
+    // How the walk lends a scanner its other threads, where it has them: `pieces` hands out
+    // the pieces of a file of at least two pieces of `layout` (SplitFile::count.pieces() of
+    // them) to count on any thread with countPiece; `rest`, called before a long read, hands
+    // out the files the current job has left, so that they need not wait for it.
+    struct Sharing {
+        std::function<void(const std::shared_ptr<SplitFile>&)> pieces;
+        std::function<void()> rest;
+        SplitCount::Layout layout;
+    };
+    Sharing sharing;
+
+    // Counts piece `piece` of a file that scan() handed out. The record, for the call that
+    // completes the file; a read that failed leaves it out, and `warning` says why.
+    std::optional<FileRecord> countPiece(SplitFile& file, std::size_t piece, std::string& warning);
+
+    static constexpr std::uint64_t longRead = std::uint64_t{1} << 20; // where a job's other files go on
 
     // Where the texts of the records made so far lie.
     TextStore& texts() { return texts_; }
@@ -76,6 +114,8 @@ public:
     static constexpr std::size_t minifiedLineLength = 255; // average bytes per line
 
 private:
+    void finishRecord(FileRecord& record) const;
+
     const Classifier& classifier_;
     const std::vector<Syntax>& syntaxes_;
     const Options& options_;

@@ -314,6 +314,53 @@ TEST(SccCommand, OutputDoesNotDependOnTheNumberOfThreads)
     EXPECT_EQ(once.fileCount(), 150u);
 }
 
+TEST(SccCommand, CountsLargeFilesInPiecesWithTheFiguresOfAWholeRead)
+{
+    // Files of several pieces (of 64 KiB here), in one folder, with comments, strings and
+    // here-documents that run over where the pieces may start; two of them identical.
+    TempTree t;
+    std::string c, python, shell;
+    SplitCount::Layout pieces;
+    pieces.pieceSize = 64 << 10; // the files must be longer than a scanner's first read
+    pieces.warmUp = 0;           // so that some guesses are wrong
+    const std::size_t size = 10 * pieces.pieceSize + 77;
+    for (int i = 0; c.size() < size; ++i)
+        c += "/* a\n b */\nint x" + std::to_string(i) + "; // y\n\n";
+    for (int i = 0; python.size() < size; ++i)
+        python += "def f():\n    \"\"\"doc\n\n    string\"\"\"\n    return " + std::to_string(i) + "  # c\n";
+    for (int i = 0; shell.size() < size; ++i)
+        shell += "cat <<EOF\n# body " + std::to_string(i) + "\nEOF\n# comment\n";
+    t.write("big/a.c", c);
+    t.write("big/b.c", c);
+    t.write("big/c.py", python);
+    t.write("big/d.sh", shell);
+    Options options;
+    options.paths = {t.root()};
+    options.byFile = true;
+    options.sort = SortKey::Lines;
+    for (const bool duplicates : {false, true}) {
+        options.skipDuplicates = duplicates;
+        options.threads = 1; // each file read whole
+        const std::string whole = toJson(summarize(filterFiles(walk(options, pieces), options), options), true);
+        options.threads = 8; // each file in pieces
+        const auto split = walk(options, pieces);
+        EXPECT_EQ(toJson(summarize(filterFiles(split, options), options), true), whole);
+        EXPECT_EQ(split.fileCount(), 4u);
+    }
+    // The C file's blocks of four lines: one of code, two of comment, one blank.
+    options.skipDuplicates = false;
+    const auto split = walk(options, pieces);
+    const auto files = filterFiles(split, options);
+    const auto a = std::find_if(files.begin(), files.end(), [](const FileRecord* f) { return f->fileName == "a.c"; });
+    ASSERT_NE(a, files.end());
+    const std::uint64_t blocks = (*a)->counts.lines / 4;
+    EXPECT_EQ((*a)->bytes, c.size());
+    EXPECT_EQ((*a)->counts.lines, 4 * blocks);
+    EXPECT_EQ((*a)->counts.code, blocks);
+    EXPECT_EQ((*a)->counts.comment, 2 * blocks);
+    EXPECT_EQ((*a)->counts.blank, blocks);
+}
+
 TEST(SccCommand, HonoursGitignoreFilesOnlyInsideAGitWorkTree)
 {
     TempTree t;
