@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -334,21 +335,29 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
             return std::nullopt;
     }
 
-    FileRecord record;
-    record.language = classifier_.choose(*candidates, extension, head);
-    if (record.language < 0)
+    const int language = classifier_.choose(*candidates, extension, head);
+    if (language < 0)
         return std::nullopt;
-    record.possibleLanguages = *candidates;
-    // The name ends the location, and the extension (in lower case) mostly ends the name.
-    record.location = texts_.keep(location);
-    record.fileName = record.location.ends_with(fileName)
-                          ? record.location.substr(record.location.size() - fileName.size())
-                          : texts_.keep(fileName);
-    record.extension = record.fileName.ends_with(extension)
-                           ? record.fileName.substr(record.fileName.size() - extension.size())
-                           : texts_.keep(extension);
-    record.symlocation = texts_.keep(link && symlocation.empty() ? std::string_view(resolvedPath(file.fd))
-                                                                 : symlocation);
+    FileRecord record;
+    record.language = static_cast<std::int16_t>(language);
+    record.candidates = candidates;
+    // The location ends with the name (a name given as a path is its last part), and the
+    // extension (in lower case) mostly ends the name; the link's target follows the location.
+    std::string resolved;
+    if (link && symlocation.empty())
+        resolved = resolvedPath(file.fd);
+    const std::string_view target = link && symlocation.empty() ? std::string_view(resolved) : symlocation;
+    if (!location.ends_with(fileName) || fileName.size() > UINT16_MAX || target.size() > UINT32_MAX ||
+        extension.size() > UINT8_MAX) {
+        warning = std::string(location) + ": a name too long to record";
+        return std::nullopt;
+    }
+    record.extensionApart = !fileName.ends_with(extension);
+    record.location = texts_.keep(location, target, record.extensionApart ? extension : std::string_view());
+    record.location.remove_suffix(target.size() + (record.extensionApart ? extension.size() : 0));
+    record.nameLength = static_cast<std::uint16_t>(fileName.size());
+    record.symlocationLength = static_cast<std::uint32_t>(target.size());
+    record.extensionLength = static_cast<std::uint8_t>(extension.size());
     record.device = static_cast<std::uint64_t>(info.st_dev);
     record.inode = static_cast<std::uint64_t>(info.st_ino);
     record.viaLink = link || !symlocation.empty();

@@ -18,28 +18,45 @@
 
 namespace qm::counter {
 
-// What the counter learned about one file. The file's contents are not kept. The texts lie
-// in the text store of the scanner that counted the file, the candidate languages in the
-// tables of its classifier: a record lasts as long as those.
+// What the counter learned about one file, in as few bytes as it takes: a walk keeps one
+// for each file it counts. The file's contents are not kept. Its texts lie one after the
+// other in the text store of the scanner that counted the file: the location, which ends
+// with the file's name, then the target of the link it was reached through, then the
+// extension where the name does not end with it (".C" read as "c"); the candidate
+// languages lie in the tables of its classifier. A record lasts as long as those.
 struct FileRecord {
-    int language = -1;
-    std::span<const int> possibleLanguages;
     std::string_view location;
-    std::string_view fileName;
-    std::string_view extension;
-    std::string_view symlocation;
+    const std::vector<int>* candidates = nullptr;
     std::uint64_t bytes = 0;
     Counts counts;
-    bool binary = false;
-    bool minified = false;
-    bool generated = false;
-    bool viaLink = false;     // reached through a symbolic link
-    bool hardLinked = false;  // the file has other names too
     std::uint64_t device = 0; // with the inode, the file itself, whatever the name it was reached by
     std::uint64_t inode = 0;
     // A quick hash of the bytes read (all of a text file, the first of a binary one), only
     // with Options::skipDuplicates: files that agree in it and in size are read again.
     std::uint64_t contentHash = 0;
+    std::uint32_t symlocationLength = 0;
+    std::uint16_t nameLength = 0;
+    std::int16_t language = -1;
+    std::uint8_t extensionLength = 0;
+    bool extensionApart = false; // the extension follows the link's target
+    bool binary = false;
+    bool minified = false;
+    bool generated = false;
+    bool viaLink = false;    // reached through a symbolic link
+    bool hardLinked = false; // the file has other names too
+
+    std::string_view fileName() const { return location.substr(location.size() - nameLength); }
+    std::string_view symlocation() const { return {location.data() + location.size(), symlocationLength}; }
+    std::string_view extension() const
+    {
+        if (extensionApart)
+            return {location.data() + location.size() + symlocationLength, extensionLength};
+        return location.substr(location.size() - extensionLength);
+    }
+    std::span<const int> possibleLanguages() const
+    {
+        return candidates ? std::span<const int>(*candidates) : std::span<const int>();
+    }
 };
 
 // A file counted in pieces on several threads: its descriptor (closed with it), its record

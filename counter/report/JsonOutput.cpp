@@ -73,20 +73,21 @@ void appendFile(JsonText& out, const FileRecord& f)
     appendJsonString(out, nameOf(f.language));
     out << Key::PossibleLanguages;
     out += '[';
-    for (std::size_t i = 0; i < f.possibleLanguages.size(); ++i) {
+    const std::span<const int> possible = f.possibleLanguages();
+    for (std::size_t i = 0; i < possible.size(); ++i) {
         if (i)
             out += ',';
-        appendJsonString(out, nameOf(f.possibleLanguages[i]));
+        appendJsonString(out, nameOf(possible[i]));
     }
     out += ']';
     out << Key::Filename;
-    appendJsonString(out, f.fileName);
+    appendJsonString(out, f.fileName());
     out << Key::Extension;
-    appendJsonString(out, f.extension);
+    appendJsonString(out, f.extension());
     out << Key::Location;
     appendJsonString(out, f.location);
     out << Key::Symlocation;
-    appendJsonString(out, f.symlocation);
+    appendJsonString(out, f.symlocation());
     out << Key::Bytes;
     appendNumber(out, f.bytes);
     appendCounts<Key>(out, f.counts);

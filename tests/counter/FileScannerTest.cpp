@@ -94,3 +94,39 @@ TEST(FileScanner, ReadsABinaryFileNoFurtherThanItsFirstBytes)
         }
     }
 }
+
+TEST(FileScanner, KeepsARecordsTextsTogetherInFewBytes)
+{
+    // The location ends with the name; the link's target and an extension the name does not
+    // end with (".C" read as "c") follow it; each is read back whole.
+    TempTree tree;
+    tree.write("src/Upper.C", "int x;\n");
+    tree.write("src/plain.c", "int y;\n");
+    const Classifier classifier;
+    std::vector<Syntax> syntaxes;
+    for (const auto& l : languages())
+        syntaxes.emplace_back(l);
+    const Options options;
+    FileScanner scanner(classifier, syntaxes, options);
+    std::string warning;
+    const std::string upper = tree.path("src/Upper.C");
+    const auto a = scanner.scan(AT_FDCWD, upper.c_str(), "./src/Upper.C", "Upper.C", "/target/of/a/link", false,
+                                warning);
+    ASSERT_TRUE(a) << warning;
+    EXPECT_EQ(a->location, "./src/Upper.C");
+    EXPECT_EQ(a->fileName(), "Upper.C");
+    EXPECT_EQ(a->extension(), "c");
+    EXPECT_EQ(a->symlocation(), "/target/of/a/link");
+    EXPECT_TRUE(a->viaLink);
+    const std::string plain = tree.path("src/plain.c");
+    const auto b = scanner.scan(AT_FDCWD, plain.c_str(), "./src/plain.c", "plain.c", {}, false, warning);
+    ASSERT_TRUE(b) << warning;
+    EXPECT_EQ(b->fileName(), "plain.c");
+    EXPECT_EQ(b->extension(), "c");
+    EXPECT_EQ(b->extension().data(), b->location.data() + b->location.size() - 1); // the name's own end
+    EXPECT_EQ(b->symlocation(), "");
+    ASSERT_EQ(b->possibleLanguages().size(), 1u);
+    EXPECT_EQ(b->possibleLanguages()[0], languageIndex("C"));
+    // A walk keeps one record a file: the texts aside, it takes 120 bytes.
+    EXPECT_LE(sizeof(FileRecord), 120u);
+}

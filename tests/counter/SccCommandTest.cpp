@@ -351,7 +351,7 @@ TEST(SccCommand, CountsLargeFilesInPiecesWithTheFiguresOfAWholeRead)
     options.skipDuplicates = false;
     const auto split = walk(options, pieces);
     const auto files = filterFiles(split, options);
-    const auto a = std::find_if(files.begin(), files.end(), [](const FileRecord* f) { return f->fileName == "a.c"; });
+    const auto a = std::find_if(files.begin(), files.end(), [](const FileRecord* f) { return f->fileName() == "a.c"; });
     ASSERT_NE(a, files.end());
     const std::uint64_t blocks = (*a)->counts.lines / 4;
     EXPECT_EQ((*a)->bytes, c.size());
