@@ -14,7 +14,8 @@
 # built once: huge4 (four files of about 126 MB of the kernel's C in one folder), huge1
 # (one file of about 2 GB, those four four times over), tiny (200,000 files of one line in
 # 200 folders) and kernels (four copies of the kernel tree). KERNEL_CLOC=0 leaves out cloc;
-# KERNEL_CASES picks the cases (default "kernel huge4 huge1 tiny kernels").
+# KERNEL_CASES picks the cases (default "kernel huge4 huge1 tiny kernels"); SCC_BEFORE, the
+# path of another build of the counter (the one before a change), adds it to the rounds.
 # The runs go round (counter, floor, ripgrep, counter, floor ...) so that all three see the
 # same machine; the ratios are taken round by round. Take the figures on a quiet machine.
 set -euo pipefail
@@ -81,8 +82,9 @@ make_trees
 count_scc() { "$scc" --by-file --format json --sort code . > /dev/null; }
 count_floor() { "$floor" . > /dev/null; }
 count_rg() { rg -c '' . > /dev/null || [ $? -eq 1 ]; }
-export -f count_scc count_floor count_rg
-export scc floor
+count_before() { "$SCC_BEFORE" --by-file --format json --sort code . > /dev/null; }
+export -f count_scc count_floor count_rg count_before
+export scc floor SCC_BEFORE
 
 # One line per run: wall seconds, user seconds, system seconds, peak KiB (of one process).
 measure() { /usr/bin/time -f "%e %U %S %M" bash -c "$1" 2>&1 >/dev/null | tail -1; }
@@ -104,7 +106,9 @@ for c in $cases; do
     count_rg
     : > "$out/runs-$c"
     for _ in $(seq "$runs"); do
-      echo "$(measure count_scc) $(measure count_floor) $(measure count_rg)" >> "$out/runs-$c"
+      before=""
+      [ -n "${SCC_BEFORE:-}" ] && before=$(measure count_before)
+      echo "$(measure count_scc) $(measure count_floor) $(measure count_rg) $before" >> "$out/runs-$c"
     done
   )
 done
@@ -121,22 +125,32 @@ titles = {
     "tiny": "200,000 files of one line in 200 folders",
     "kernels": "four copies of the kernel sources",
 }
-names = ["scc", "floor", "rg"]
+names = ["scc", "floor", "rg", "scc before"]
 print(f"\nmedians of {runs} rounds; ratios taken round by round\n")
 print("| tree | command | wall | user | system | peak memory | wall / floor | wall / rg | peak / rg |")
 print("|---|---|---|---|---|---|---|---|---|")
 for c in cases:
     rows = [list(map(float, line.split())) for line in open(f"{out}/runs-{c}")]
-    for k, name in enumerate(names):
+    for k, name in enumerate(names[: len(rows[0]) // 4]):
         wall, user, system, peak = (med([r[4 * k + i] for r in rows]) for i in range(4))
         ratios = ""
         if name == "scc":
             ratios = (f"{med([r[0] / r[4] for r in rows]):.2f} | {med([r[0] / r[8] for r in rows]):.2f} | "
                       f"{med([r[3] / r[11] for r in rows]):.2f}")
+        elif name == "scc before":
+            ratios = (f"{med([r[12] / r[4] for r in rows]):.2f} | {med([r[12] / r[8] for r in rows]):.2f} | "
+                      f"{med([r[15] / r[11] for r in rows]):.2f}")
         else:
             ratios = " | | "
         print(f"| {titles.get(c, c) if k == 0 else ''} | {name} | {wall:.3f} s | {user:.2f} s | {system:.2f} s | "
               f"{peak / 1024:.1f} MiB | {ratios} |")
+if all(len(open(f"{out}/runs-{c}").readline().split()) == 16 for c in cases):
+    print("\n| tree | scc / scc before: wall | processor time | peak memory |")
+    print("|---|---|---|---|")
+    for c in cases:
+        rows = [list(map(float, line.split())) for line in open(f"{out}/runs-{c}")]
+        print(f"| {titles.get(c, c)} | {med([r[0] / r[12] for r in rows]):.2f} | "
+              f"{med([(r[1] + r[2]) / (r[13] + r[14]) for r in rows]):.2f} | {med([r[3] / r[15] for r in rows]):.2f} |")
 PY
 [ "${KERNEL_CLOC:-1}" = 0 ] && exit 0
 cd "$tree"

@@ -29,8 +29,11 @@ std::optional<std::uint64_t> SplitCount::lineStartIn(std::uint64_t from, std::ui
     const std::uint64_t begin = from - std::min<std::uint64_t>(from, 3); // for the bytes before the line end
     std::uint64_t at = begin;
     char before[3] = {0, 0, 0}; // the three bytes before the chunk, the last one nearest
+    // A little at a time: a line start is seldom far.
+    std::uint64_t step = 4096;
     while (at < to) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), to - at));
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>({buffer.size(), to - at, step}));
+        step *= 2;
         const long long n = read(at, buffer.data(), want);
         if (n <= 0)
             break;
