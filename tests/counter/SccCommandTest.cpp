@@ -361,6 +361,26 @@ TEST(SccCommand, CountsLargeFilesInPiecesWithTheFiguresOfAWholeRead)
     EXPECT_EQ((*a)->counts.blank, blocks);
 }
 
+TEST(SccCommand, HandsTheFilesAfterALongOneToOtherThreads)
+{
+    // Long files among short ones in one folder: a thread about to read one hands the rest of
+    // its job back, and each file is still counted once, as on one thread.
+    TempTree t;
+    const std::string longText(FileScanner::longRead + 10, '\n');
+    for (int f = 0; f < 20; ++f)
+        t.write("one/f" + std::to_string(f) + ".c", f % 7 == 0 ? longText : "int x;\n");
+    Options options;
+    options.paths = {t.root()};
+    options.byFile = true;
+    options.threads = 1;
+    const auto once = walk(options);
+    const std::string single = toJson(summarize(filterFiles(once, options), options), true);
+    options.threads = 4;
+    const auto shared = walk(options);
+    EXPECT_EQ(toJson(summarize(filterFiles(shared, options), options), true), single);
+    EXPECT_EQ(shared.fileCount(), 20u);
+}
+
 TEST(SccCommand, HonoursGitignoreFilesOnlyInsideAGitWorkTree)
 {
     TempTree t;
