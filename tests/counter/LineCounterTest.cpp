@@ -13,6 +13,7 @@
 #include "counter/lex/LineCounter.h"
 #include "CountCases.h"
 #include "Pieces.h"
+#include "Syntaxes.h"
 #include "counter/lang/Language.h"
 #include "counter/lex/Lanes.h"
 
@@ -27,19 +28,6 @@ using namespace qm::counter;
 using namespace qm::counter::test;
 
 namespace {
-
-const Syntax& syntaxOf(const std::string& name)
-{
-    static std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    const int index = languageIndex(name);
-    EXPECT_GE(index, 0) << name;
-    return all.at(static_cast<std::size_t>(index));
-}
 
 void expectCounts(const std::string& language, const std::string& text, Expected e)
 {

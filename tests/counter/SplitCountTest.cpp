@@ -11,6 +11,7 @@
 //   the counter's state         sameState and copy
 
 #include "counter/SplitCount.h"
+#include "Syntaxes.h"
 #include "counter/lang/Language.h"
 
 #include <gtest/gtest.h>
@@ -24,19 +25,9 @@
 #include <vector>
 
 using namespace qm::counter;
+using namespace qm::counter::test;
 
 namespace {
-
-const Syntax& syntaxOf(const std::string& name)
-{
-    static std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    return all.at(static_cast<std::size_t>(languageIndex(name)));
-}
 
 struct Split {
     Counts counts;
