@@ -77,6 +77,32 @@ SplitCount::Layout layout(std::uint64_t pieceSize, std::uint64_t warmUp, std::ui
     return SplitCount::Layout{pieceSize, blankSearch, warmUp};
 }
 
+// A text worked out by hand: where its pieces start, the figures, and how many pieces a
+// wrong guess has read again.
+struct HandCase {
+    const char* language;
+    std::string text;
+    std::uint64_t pieceSize;
+    std::vector<std::uint64_t> figures; // lines, code, comment, blank
+    std::size_t rereads;
+    const char* where;
+    std::uint64_t warmUp = 0;
+};
+
+void expectHandCases(const std::vector<HandCase>& cases)
+{
+    for (const auto& c : cases) {
+        const Split s = countSplit(c.language, c.text, layout(c.pieceSize, c.warmUp));
+        expectFigures(s.counts, c.figures, c.where);
+        EXPECT_EQ(s.rereads, c.rereads) << c.where;
+        // The file read whole agrees, and so do the pieces read last to first.
+        expectFigures(LineCounter::count(syntaxOf(c.language), c.text), c.figures, c.where);
+        std::vector<std::size_t> order(s.pieces);
+        std::iota(order.rbegin(), order.rend(), 0);
+        expectFigures(countSplit(c.language, c.text, layout(c.pieceSize, c.warmUp), order).counts, c.figures, c.where);
+    }
+}
+
 } // namespace
 
 TEST(SplitCount, StartsPiecesAtLineStartsAndReadsAgainWhereTheGuessWasWrong)
@@ -102,15 +128,8 @@ TEST(SplitCount, StartsPiecesAtLineStartsAndReadsAgainWhereTheGuessWasWrong)
 
 TEST(SplitCount, GivesTheWholeFilesFiguresWhereverAPieceStarts)
 {
-    struct HandCase {
-        const char* language;
-        std::string text;
-        std::uint64_t pieceSize;
-        std::vector<std::uint64_t> figures; // lines, code, comment, blank
-        std::size_t rereads;                // with no warm-up
-        const char* where;
-    };
-    const std::vector<HandCase> cases{
+    // With no warm-up: each guess starts at the piece's own start.
+    expectHandCases({
         // "s = \"\"\"a\n" 0-8, "# b\n" 9-12, "\"\"\"\n" 13-16, "# c\n" 17-20: the piece
         // starts at 9, inside the string, where "# b" would read as a comment.
         {"Python", "s = \"\"\"a\n# b\n\"\"\"\n# c\n", 9, {4, 3, 1, 0}, 1, "inside a triple-quoted string"},
@@ -135,28 +154,12 @@ TEST(SplitCount, GivesTheWholeFilesFiguresWhereverAPieceStarts)
         // "x = 1;\n" 0-6, "\n" 7, "y = 2;\n" 8-14: the piece at 7 starts with a blank line,
         // after a line that lets a regex open the next one, as the guess has it.
         {"JavaScript", "x = 1;\n\ny = 2;\n", 7, {3, 2, 0, 1}, 0, "after a blank line"},
-    };
-    for (const auto& c : cases) {
-        const Split s = countSplit(c.language, c.text, layout(c.pieceSize, 0));
-        expectFigures(s.counts, c.figures, c.where);
-        EXPECT_EQ(s.rereads, c.rereads) << c.where;
-        // The file read whole agrees.
-        expectFigures(LineCounter::count(syntaxOf(c.language), c.text), c.figures, c.where);
-    }
+    });
 }
 
 TEST(SplitCount, GivesTheWholeFilesFiguresInsideEachLanguagesOwnForms)
 {
-    struct HandCase {
-        const char* language;
-        std::string text;
-        std::uint64_t pieceSize;
-        std::uint64_t warmUp;
-        std::vector<std::uint64_t> figures; // lines, code, comment, blank
-        std::size_t rereads;
-        const char* where;
-    };
-    const std::vector<HandCase> cases{
+    expectHandCases({
         // "(*\n" 0-2, "(* \"a\n" 3-8, "b\"\n" 9-11, "*)\n" 12-14, "x\n" 15-16, "*)\n" 17-19,
         // "y\n" 20-21; pieces at 9 and 20. Warmed up from 3, the guess at 9 stands in the same
         // string, but in a comment one level shallower: when the string closes, "*)" would
@@ -164,27 +167,27 @@ TEST(SplitCount, GivesTheWholeFilesFiguresInsideEachLanguagesOwnForms)
         {"OCaml",
          "(*\n(* \"a\nb\"\n*)\nx\n*)\ny\n",
          9,
-         6,
          {7, 1, 6, 0},
          1,
-         "inside a string inside a nested OCaml comment"},
+         "inside a string inside a nested OCaml comment",
+         6},
         // "let s = {a|\n" 0-11, "{b|\n" 12-15, "(* c *)\n" 16-23, "|b}\n" 24-27, "(* d *)\n"
         // 28-35, "|a}\n" 36-39, "(* e *)\n" 40-47: all but the last line are one quoted
         // string. The guess at 16 reads "{b|" as its opener, the one at 36 plain code.
         {"OCaml",
          "let s = {a|\n{b|\n(* c *)\n|b}\n(* d *)\n|a}\n(* e *)\n",
          16,
-         4,
          {7, 6, 1, 0},
          2,
-         "inside an OCaml quoted string"},
+         "inside an OCaml quoted string",
+         4},
         // "%{\n" 0-2, "%{\n" 3-5, "x\n" 6-7, "%}\n" 8-10, "y\n" 11-12, "%}\n" 13-15, "z\n"
         // 16-17; pieces at 6 and 13. The guess at 6 sees one block open where two are, the one
         // at 13 (from "y") none.
-        {"MATLAB", "%{\n%{\nx\n%}\ny\n%}\nz\n", 6, 3, {7, 1, 6, 0}, 2, "inside a nested MATLAB block comment"},
+        {"MATLAB", "%{\n%{\nx\n%}\ny\n%}\nz\n", 6, {7, 1, 6, 0}, 2, "inside a nested MATLAB block comment", 3},
         // "#;(a\n" 0-4, "b)\n" 5-7, "c\n" 8-9: the piece at 5 starts inside the list the datum
         // comment takes.
-        {"Scheme", "#;(a\nb)\nc\n", 5, 0, {3, 1, 2, 0}, 1, "inside a Scheme datum comment"},
+        {"Scheme", "#;(a\nb)\nc\n", 5, {3, 1, 2, 0}, 1, "inside a Scheme datum comment"},
         // "#|\n" 0-2, "#;(a |# #;((b\n" 3-16, "c)\n" 17-19, "d)\n" 20-22, "e\n" 23-24; one
         // piece at 17. Read whole, "|#" closes the block comment and "#;((b" leaves two
         // brackets open; the guess from 3 reads "#;(a" as a datum comment and "#;((b" as a
@@ -192,45 +195,33 @@ TEST(SplitCount, GivesTheWholeFilesFiguresInsideEachLanguagesOwnForms)
         {"Scheme",
          "#|\n#;(a |# #;((b\nc)\nd)\ne\n",
          15,
-         14,
          {5, 1, 4, 0},
          1,
-         "inside a datum comment, a bracket deeper than the guess"},
+         "inside a datum comment, a bracket deeper than the guess",
+         14},
         // "##[\n" 0-3, "##[\n" 4-7, "x\n" 8-9, "]##\n" 10-13, "y\n" 14-15, "]##\n" 16-19,
         // "z\n" 20-21; pieces at 8 and 16, both inside the documentation block.
-        {"Nim", "##[\n##[\nx\n]##\ny\n]##\nz\n", 8, 4, {7, 1, 6, 0}, 2, "inside a nested Nim documentation block"},
+        {"Nim", "##[\n##[\nx\n]##\ny\n]##\nz\n", 8, {7, 1, 6, 0}, 2, "inside a nested Nim documentation block", 4},
         // Six lines of 12, 14, 12, 7, 6 and 10 bytes (starts 0, 12, 26, 38, 45, 51): pieces
         // at 12, 26, 38 and 51, each at a line start, where "C", "c" and "*" in the first
         // column open a comment and "c" further on is code.
         {"Fortran Legacy",
          "      X = 1\nC     comment\n      call c\n* star\nc low\n      END\n",
          12,
-         0,
          {6, 3, 3, 0},
          0,
          "at the lines of fixed-form Fortran"},
         // "Q = $\".\n" 0-7, "% c\n" 8-11, "S = \"a\n" 12-18, "% b\".\n" 19-24, "% d\n" 25-28:
         // "$\"" is a character, not a string's start; pieces at 8, 19 and 25. Warmed up, the
         // guess at 19 sees the string open; without, it is read again.
-        {"Erlang", "Q = $\".\n% c\nS = \"a\n% b\".\n% d\n", 8, 8, {5, 3, 2, 0}, 0, "after a character that is a quote"},
+        {"Erlang", "Q = $\".\n% c\nS = \"a\n% b\".\n% d\n", 8, {5, 3, 2, 0}, 0, "after a character that is a quote", 8},
         {"Erlang",
          "Q = $\".\n% c\nS = \"a\n% b\".\n% d\n",
          8,
-         0,
          {5, 3, 2, 0},
          1,
          "inside a string after a character that is a quote"},
-    };
-    for (const auto& c : cases) {
-        const Split s = countSplit(c.language, c.text, layout(c.pieceSize, c.warmUp));
-        expectFigures(s.counts, c.figures, c.where);
-        EXPECT_EQ(s.rereads, c.rereads) << c.where;
-        expectFigures(LineCounter::count(syntaxOf(c.language), c.text), c.figures, c.where);
-        // Read last to first, the same.
-        std::vector<std::size_t> order(s.pieces);
-        std::iota(order.rbegin(), order.rend(), 0);
-        expectFigures(countSplit(c.language, c.text, layout(c.pieceSize, c.warmUp), order).counts, c.figures, c.where);
-    }
+    });
 }
 
 TEST(SplitCount, PrefersALineAfterABlankLine)
