@@ -1,12 +1,3 @@
-// Git's wildcard patterns as automata over bytes: a pattern compiled into positions and
-// byte sets, then run over names a byte at a time, or stepped through a path's parts.
-//
-// Sections:
-//   bracket classes   the bytes of "[:alpha:]" and the like (inClass)
-//   compiling         Glob::Glob, parseBracket, setIndex, pushByte, compile
-//   running           the positions of a step (close, advance, run, begin, accepts, matches)
-//   stepping          a match carried over a path's parts (State, settled, start, step, matchesAfter)
-
 #include "counter/walk/Glob.h"
 
 #include <algorithm>
