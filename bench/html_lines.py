@@ -10,7 +10,7 @@ Prints "code<TAB>comment<TAB>blank<TAB>path" per file named on standard input.
 import sys
 from html.parser import HTMLParser
 
-SPACE = " \t\r\f\v"  # the counter's white space
+from comment_spans import line_counts
 
 
 class Comments(HTMLParser):
@@ -33,22 +33,7 @@ def classify(text):
     parser = Comments(text)
     parser.feed(text)
     parser.close()
-    in_comment = bytearray(len(text))
-    for start, end in parser.spans:
-        in_comment[start:end] = b"\1" * (min(end, len(text)) - start)
-    counts = [0, 0, 0]
-    offset = 0
-    lines = text.split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    for line in lines:
-        text_at = [offset + i for i, c in enumerate(line) if c not in SPACE]
-        offset += len(line) + 1
-        if not text_at:
-            counts[2] += 1
-        else:
-            counts[1 if all(in_comment[i] for i in text_at) else 0] += 1
-    return counts
+    return line_counts(text, parser.spans)
 
 
 def main():

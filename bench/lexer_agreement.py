@@ -8,8 +8,8 @@ another counted once), takes the files it calls LANGUAGE, hands their paths (one
 the reference command, which prints "code<TAB>comment<TAB>blank<TAB>path" per file it can
 read, and prints both totals, their difference and the files whose figures differ (the
 first ten; all of them with --all). The references need Debian's libppi-perl, ruby,
-node-acorn, shfmt, lua5.4, php-cli and python3-yaml (bench/lexer_agreement.sh installs them
-and runs them all):
+node-acorn, shfmt, lua5.4, php-cli, python3-yaml, erlang-base, guile-3.0, sbcl, ocaml-nox, nim and cmark
+(bench/lexer_agreement.sh installs them and runs them all):
 
     bench/lexer_agreement.py build/libexec/quillmarrow/scc Perl /usr/share/perl/5.36 -- perl bench/perl_lines.pl
     bench/lexer_agreement.py build/libexec/quillmarrow/scc Ruby /usr/lib/ruby -- ruby bench/ruby_lines.rb
@@ -19,7 +19,19 @@ and runs them all):
     bench/lexer_agreement.py build/libexec/quillmarrow/scc Lua /usr/share/lua/5.1 -- lua5.4 bench/lua_lines.lua
     bench/lexer_agreement.py build/libexec/quillmarrow/scc PHP /usr/share -- php bench/php_lines.php
     bench/lexer_agreement.py build/libexec/quillmarrow/scc YAML /usr/share -- /usr/bin/python3 bench/yaml_lines.py
-    bench/lexer_agreement.py build/libexec/quillmarrow/scc HTML /usr/share/doc -- python3 bench/html_lines.py"""
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc HTML /usr/share/doc -- python3 bench/html_lines.py
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Erlang /usr/lib/erlang -- \
+        python3 bench/token_lines.py escript bench/erlang_tokens.escript
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Scheme /usr/share/guile -- \
+        python3 bench/token_lines.py guile --no-auto-compile bench/scheme_tokens.scm
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Lisp /usr/share/sbcl-source -- \
+        python3 bench/token_lines.py sbcl --script bench/lisp_tokens.lisp
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc OCaml /usr/lib/ocaml -- \
+        python3 bench/token_lines.py ocaml -I +compiler-libs ocamlcommon.cma bench/ocaml_tokens.ml
+    nim c -d:release -o:/tmp/nim_tokens bench/nim_tokens.nim
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Nim /usr/lib/nim -- python3 bench/token_lines.py /tmp/nim_tokens
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc XML /usr/share -- python3 bench/xml_lines.py
+    bench/lexer_agreement.py build/libexec/quillmarrow/scc Markdown /usr/share/doc -- python3 bench/markdown_lines.py"""
 import json
 import subprocess
 import sys

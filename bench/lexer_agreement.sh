@@ -2,12 +2,15 @@
 # Compares the counter's figures file by file with each language's own lexer on Debian 12's
 # trees, as in the README's table: Perl with PPI, Ruby with Ripper, JavaScript with acorn,
 # shell with shfmt's parser, Lua with bench/lua_lines.lua (Lua 5.4's lexical rules), PHP with
-# its token_get_all, YAML with libyaml's scanner and HTML with Python's HTML parser, each
-# through bench/lexer_agreement.py. Not part of CI: it installs the references and some
+# its token_get_all, YAML with libyaml's scanner, HTML with Python's HTML parser, Erlang with
+# erl_scan, Scheme with Guile's reader, Common Lisp with SBCL's reader, OCaml with the
+# compiler's lexer, Nim with its standard library's tokenizer, XML with expat and Markdown
+# with cmark, each through bench/lexer_agreement.py (the token-based references
+# through bench/token_lines.py). Not part of CI: it installs the references and some
 # packages of code with apt, unpacks others (whose services must not start) and the kernel
 # sources into BENCH_DIR (default /tmp/quillmarrow-bench).
 #
-#   bench/lexer_agreement.sh [--all] [language ...]   (default: all eight)
+#   bench/lexer_agreement.sh [--all] [language ...]   (default: all fifteen)
 #
 # --all lists every differing file, not the first ten.
 set -euo pipefail
@@ -18,12 +21,12 @@ if [ "${1:-}" = --all ]; then
   shift
 fi
 languages=("$@")
-[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML)
+[ ${#languages[@]} -gt 0 ] || languages=(Perl Ruby JavaScript Shell Lua PHP YAML HTML Erlang Scheme Lisp OCaml Nim XML Markdown)
 
 . "$here/bench/kernel-tree.sh"
 # The references, and packages of code that are plain libraries.
-kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml \
-  eslint node-babel7 lua-penlight lua-ldoc luarocks lua-busted neovim-runtime nmap-common
+kernel_tree libppi-perl ruby node-acorn shfmt lua5.4 php-cli python3-yaml erlang-base guile-3.0 sbcl ocaml-nox nim cmark \
+  eslint node-babel7 lua-penlight lua-ldoc luarocks lua-busted neovim-runtime nmap-common erlang-src sbcl-source
 bench_build scc
 scc="$build/libexec/quillmarrow/scc"
 
@@ -75,6 +78,25 @@ for language in "${languages[@]}"; do
   HTML)
     agree HTML /usr/share/doc /usr/lib $c/phpmyadmin $c/roundcube-core "$tree" "${all[@]}" \
       -- python3 "$here/bench/html_lines.py" ;;
+  Erlang)
+    agree Erlang /usr/lib/erlang "${all[@]}" -- python3 "$here/bench/token_lines.py" \
+      escript "$here/bench/erlang_tokens.escript" ;;
+  Scheme)
+    agree Scheme /usr/share/guile "${all[@]}" -- python3 "$here/bench/token_lines.py" \
+      guile --no-auto-compile "$here/bench/scheme_tokens.scm" ;;
+  Lisp)
+    agree Lisp /usr/share/sbcl-source "${all[@]}" -- python3 "$here/bench/token_lines.py" \
+      sbcl --script "$here/bench/lisp_tokens.lisp" ;;
+  OCaml)
+    agree OCaml /usr/lib/ocaml "${all[@]}" -- python3 "$here/bench/token_lines.py" \
+      ocaml -I +compiler-libs ocamlcommon.cma "$here/bench/ocaml_tokens.ml" ;;
+  Nim)
+    nim c -d:release --hints:off --verbosity:0 -o:"$work/nim_tokens" "$here/bench/nim_tokens.nim"
+    agree Nim /usr/lib/nim "${all[@]}" -- python3 "$here/bench/token_lines.py" "$work/nim_tokens" ;;
+  XML)
+    agree XML /usr/share /etc "${all[@]}" -- python3 "$here/bench/xml_lines.py" ;;
+  Markdown)
+    agree Markdown /usr/share/doc /usr/lib "$tree" "${all[@]}" -- python3 "$here/bench/markdown_lines.py" ;;
   *)
     echo "lexer_agreement: no reference for $language" >&2
     exit 2 ;;

@@ -5,8 +5,9 @@
 // each with its label on the settings sheet and the counter options it passes. The counter's
 // parser and help text (counter/Options.cpp), the application's argument list
 // (core/Project.cpp) and the sheet's labels (app/screens/ProjectConfigurationSheet.cpp) are
-// built from these tables, and a test holds the man page and the counter's guide to them
-// (tests/counter/CounterOptionDocsTest.cpp): an option is added, renamed or reworded here.
+// built from these tables, and a test (tests/counter/CounterOptionsTest.cpp) holds the man
+// page and the counter's guide (doc/counter.md) to them: an option is added, renamed or
+// reworded here.
 
 #include <array>
 #include <span>
@@ -28,6 +29,7 @@ enum class Id {
     skipGenerated,
     skipDuplicates,
     verbose,
+    languages,
     help,
     version,
 };
@@ -48,7 +50,8 @@ struct Option {
     std::string_view help;
     std::span<const std::string_view> choices = {}; // the values it takes; empty: any
     std::string_view byDefault = {};                // the choice in force without it
-    // It prints something other than a count and ends the command (the help, the version).
+    // It prints something other than a count and ends the command (the list of languages,
+    // the help, the version).
     bool printsOnly = false;
 };
 
@@ -65,6 +68,14 @@ inline constexpr std::array options{
     Option{Id::skipGenerated, "--no-gen", "", "", "leave generated files out"},
     Option{Id::skipDuplicates, "--no-duplicates", "", "", "leave out files identical to one already counted"},
     Option{Id::verbose, "--verbose", "", "", "report unreadable files and folders on standard error"},
+    Option{Id::languages,
+           "--languages",
+           "",
+           "",
+           "list the languages with the extensions and file names they are known by",
+           {},
+           {},
+           true},
     Option{Id::help, "--help", "-h", "", "show a summary of the options", {}, {}, true},
     Option{Id::version, "--version", "-v", "", "show the version", {}, {}, true},
 };

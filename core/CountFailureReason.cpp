@@ -1,5 +1,7 @@
 #include "core/CountFailureReason.h"
 
+#include "core/OutputBudget.h"
+
 #include "core/UnreadableEntries.h"
 #include "kit/base/Json.h"
 
@@ -54,6 +56,9 @@ std::optional<std::string> failureOfRun(const ProcessResult& run, const std::str
     if (run.outputTooLarge)
         return "The counter wrote more than " + amount(largestOutput) +
                ", more than any real folder gives; its output was not read.";
+    if (run.outputsOverBudget)
+        return "The counters running at once wrote more than " + amount(outputBudget::budget()) +
+               " together; this one, which wrote the most, was ended and its output not read.";
     if (run.signal != 0) {
         const char* name = ::sigdescr_np(run.signal);
         return "The counter was ended by signal " + std::to_string(run.signal) +

@@ -45,7 +45,9 @@
 // they are read on several threads, each on its own. A caller that wants the
 // text's memory back as it is read is told of each part once it is read; the
 // records are then all checked before any is made, so that a text that steps
-// back is still whole for the strict decoder. The reader's parts:
+// back is still whole for the strict decoder. No piece is parsed before every
+// piece is known to be no longer than a real record, nor a string copied that
+// is longer than a real one: memory goes by what the records need. The reader's parts:
 //   reader/Fields.h       a record read field by field (and StepBack)
 //   reader/RecordArena.h  the records' memory, in huge pages
 //   reader/Splitter.h     the text cut at its file records, read on all cores
@@ -71,9 +73,11 @@ static_assert(counterOutputPadding >= simdjson::SIMDJSON_PADDING);
 namespace {
 
 // A text without a single file record is small, or unusual: the whole of it
-// is read as one document.
+// is read as one document, when it is no larger than a record.
 std::optional<LanguageList> readWhole(simdjson::padded_string_view view)
 {
+    if (view.size() > longestOutputRecord)
+        return std::nullopt;
     od::parser parser;
     od::document document = take(parser.iterate(view));
     LanguageList languages;
@@ -85,7 +89,8 @@ std::optional<LanguageList> readWhole(simdjson::padded_string_view view)
     return languages;
 }
 
-std::optional<LanguageList> readInPlace(std::string_view text, std::size_t capacity, const DoneWithText* doneWith)
+ReaderOutcome readInPlace(std::string_view text, std::size_t capacity, const DoneWithText* doneWith,
+                          const StopDecoding* stop, LanguageList& out, std::size_t& where)
 {
     simdjson::padded_string copy;
     if (capacity < text.size() + simdjson::SIMDJSON_PADDING) {
@@ -95,11 +100,22 @@ std::optional<LanguageList> readInPlace(std::string_view text, std::size_t capac
         capacity = copy.size() + simdjson::SIMDJSON_PADDING;
     }
     try {
+        std::optional<LanguageList> languages;
         if (text.find(kFileStart) == std::string_view::npos)
-            return readWhole(simdjson::padded_string_view(text.data(), text.size(), capacity));
-        return Pieces(text, capacity, doneWith).read();
+            languages = readWhole(simdjson::padded_string_view(text.data(), text.size(), capacity));
+        else
+            languages = Pieces(text, capacity, doneWith, stop).read();
+        if (!languages)
+            return ReaderOutcome::stepBack;
+        out = std::move(*languages);
+        return ReaderOutcome::taken;
     } catch (const StepBack&) {
-        return std::nullopt;
+        return ReaderOutcome::stepBack;
+    } catch (const TooLong& tooLong) {
+        where = tooLong.at ? static_cast<std::size_t>(tooLong.at - text.data()) : text.size();
+        return ReaderOutcome::tooLong;
+    } catch (const Stopped&) {
+        return ReaderOutcome::stopped;
     }
 }
 
@@ -107,12 +123,8 @@ std::optional<LanguageList> readInPlace(std::string_view text, std::size_t capac
 
 } // namespace qm
 
-bool QM_READER_ENTRY(const char* text, std::size_t size, std::size_t capacity, const qm::DoneWithText* doneWith,
-                     qm::LanguageList* out)
+int QM_READER_ENTRY(const char* text, std::size_t size, std::size_t capacity, const qm::DoneWithText* doneWith,
+                    const qm::StopDecoding* stop, qm::LanguageList* out, std::size_t* where)
 {
-    auto languages = qm::readInPlace(std::string_view(text, size), capacity, doneWith);
-    if (!languages)
-        return false;
-    *out = std::move(*languages);
-    return true;
+    return static_cast<int>(qm::readInPlace(std::string_view(text, size), capacity, doneWith, stop, *out, *where));
 }

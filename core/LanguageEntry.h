@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 
 namespace qm {
@@ -58,9 +59,23 @@ using LanguageList = std::vector<std::shared_ptr<LanguageEntry>>;
 // making a copy of the text (their values do not matter).
 inline constexpr std::size_t counterOutputPadding = 64;
 
+// What the decoding of the counter's output takes at most, by what its records
+// need: the longest real ones are far shorter (a path of 4,096 bytes, each
+// byte escaped in six; a file record of five such texts and its languages).
+// A string as written between its quotes, a number as written:
+inline constexpr std::size_t longestOutputString = std::size_t{64} << 10;
+inline constexpr std::size_t longestOutputNumber = 64;
+// A record (a file's, or a language's own fields) with what follows it up to the next:
+inline constexpr std::size_t longestOutputRecord = std::size_t{1} << 20;
+// Output laid out otherwise than the counter writes it is read by the strict
+// decoder, whose document takes several times the text: up to this size.
+inline constexpr std::size_t largestStrictOutput = std::size_t{32} << 20;
+
 // Decodes the counter's output: a JSON array of language records. Any
 // missing key, null or mistyped value fails the whole list (kit::DecodingError,
-// naming the coding path of the first bad value). The text is read in place
+// naming the coding path of the first bad value), and so does a string, a
+// number or a record longer than the longest above, as soon as it is met,
+// before it is copied (dataCorrupted, at the top level). The text is read in place
 // when `capacity` (the bytes readable from its start) leaves
 // counterOutputPadding bytes after it; otherwise it is copied first.
 LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity = 0);
@@ -76,5 +91,19 @@ using DoneWithText = std::function<void(std::size_t offset, std::size_t length)>
 // still there, whole, for the strict decoder. Nothing is given up of a text
 // that is copied first, or read as one small document.
 LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity, const DoneWithText& doneWith);
+
+// Asked again and again while a decoding runs (a few times a second at the
+// least): whether to give it up.
+using StopDecoding = std::function<bool()>;
+
+// Thrown by a decoding given up when `stop` said so.
+class DecodingStopped : public std::runtime_error {
+public:
+    DecodingStopped() : std::runtime_error("the decoding was stopped") {}
+};
+
+// The same, given up (DecodingStopped) as soon as `stop` says so.
+LanguageList decodeCounterOutput(std::string_view text, std::size_t capacity, const DoneWithText& doneWith,
+                                 const StopDecoding& stop);
 
 } // namespace qm

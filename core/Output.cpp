@@ -31,7 +31,7 @@ void printLine(std::string_view prefix, std::string_view text)
     printLine(prefix, text, {});
 }
 
-void printLine(std::string_view prefix, std::string_view text, const std::function<void(std::size_t)>& printed)
+void printLine(std::string_view prefix, std::string_view text, const std::function<bool(std::size_t)>& printed)
 {
     constexpr std::size_t part = std::size_t{1} << 20;
     std::lock_guard lock(outputMutex());
@@ -42,8 +42,8 @@ void printLine(std::string_view prefix, std::string_view text, const std::functi
         const std::size_t n = std::min(part, text.size() - done);
         out.write(text.data() + done, static_cast<std::streamsize>(n));
         done += n;
-        if (printed)
-            printed(done);
+        if (printed && !printed(done))
+            break;
     }
     out << '\n';
     out.flush();

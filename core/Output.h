@@ -13,8 +13,9 @@ void printLine(std::string_view line);
 // One line made of `prefix` and `text`, without joining them first.
 void printLine(std::string_view prefix, std::string_view text);
 // The same, written a part of the text at a time: `printed(n)` is told, after
-// each part, that the first n bytes of the text are written (no longer read).
-void printLine(std::string_view prefix, std::string_view text, const std::function<void(std::size_t)>& printed);
+// each part, that the first n bytes of the text are written (no longer read),
+// and answers whether to go on: the line is ended there when it says no.
+void printLine(std::string_view prefix, std::string_view text, const std::function<bool(std::size_t)>& printed);
 
 // Sends printLine() to another stream (nullptr: back to standard output). Tests capture with it.
 void setOutputStream(std::ostream* stream);

@@ -1,5 +1,7 @@
 #include "core/ProcessOutput.h"
 
+#include "core/OutputBudget.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -28,6 +30,8 @@ ProcessOutput::ProcessOutput(int fd, std::size_t size, std::size_t spare)
     size_ = size;
     capacity_ = length;
     file_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0); // for giveBack; without it, nothing is given back
+    if (file_ >= 0)
+        outputBudget::holdOutput(file_);
 }
 
 ProcessOutput::ProcessOutput(ProcessOutput&& other) noexcept
@@ -78,8 +82,10 @@ void ProcessOutput::reset()
 {
     if (capacity_ != 0)
         ::munmap(const_cast<char*>(data_), capacity_);
-    if (file_ >= 0)
+    if (file_ >= 0) {
+        outputBudget::releaseOutput(file_);
         ::close(file_);
+    }
     data_ = "";
     size_ = capacity_ = 0;
     file_ = -1;

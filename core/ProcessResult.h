@@ -24,6 +24,10 @@ struct ProcessResult {
     // The child wrote more than the largest output asked for: the output
     // is left empty.
     bool outputTooLarge = false;
+    // The outputs of the runs at once held more than their budget together
+    // (outputBudget), and this child, which held the most, was ended: the
+    // output is left empty.
+    bool outputsOverBudget = false;
     // The child's exit code, or 128 plus the number of the signal that ended it.
     int exitStatus = 0;
     // The signal that ended the child; 0 when it exited.

@@ -44,10 +44,11 @@ std::size_t& largestOutputSetting()
 // faster than the reader takes them. The count prints nothing else before
 // the printing is done (wait(), or the end of its scope), so the lines are the
 // same and in the same order, and gives back of the output only what is
-// printed (`printed` is told how far the printing is).
+// printed (`printed` is told how far the printing is, and answers whether to
+// go on: a count given up stops printing too).
 class OutputPrinting {
 public:
-    OutputPrinting(std::string_view text, std::function<void(std::size_t)> printed)
+    OutputPrinting(std::string_view text, std::function<bool(std::size_t)> printed)
     {
         try {
             thread_ = std::thread([text, printed] { printLine("Output: ", text, printed); });
@@ -124,6 +125,12 @@ void Project::startCountAhead(const std::string& folder)
 void Project::endCountsStartedAhead()
 {
     endRunsStartedAhead();
+}
+
+void Project::endCountStartedAhead(const std::string& folder)
+{
+    // Taken, and let go: its child is ended.
+    takeRunStartedAhead(sccPath(), Project(folder).counterArguments(), counterOutputPadding, largestOutput(), true);
 }
 
 std::vector<std::string> Project::counterArguments() const
@@ -221,13 +228,21 @@ void Project::runCount(Count count)
             printLine(said.ends_with('\n') ? said.substr(0, said.size() - 1) : said);
         std::shared_ptr<const LanguageList> result;
         UnreadableEntries unreadable;
+        // A count stopped, replaced or removed, or the application quitting,
+        // gives the decoding up at once, and the printing with it.
+        const StopDecoding givenUp = [&count] {
+            return count.stop.stop_requested() || processGeneration() != count.generation;
+        };
         {
             // The output's memory is given back as it is both read and printed.
             const bool printed = !run.outputTooLarge && counterOutputPrinted();
             OutputGiveBack giveBack(run.output, printed);
             std::optional<OutputPrinting> printing;
             if (printed)
-                printing.emplace(run.output, [&giveBack](std::size_t printed) { giveBack.printedTo(printed); });
+                printing.emplace(run.output, [&giveBack, &givenUp](std::size_t printed) {
+                    giveBack.printedTo(printed);
+                    return !givenUp();
+                });
             if (auto reason = failureOfRun(run, count.executable, count.largestOutput)) {
                 printing.reset();
                 return fail(*reason, *reason);
@@ -239,11 +254,9 @@ void Project::runCount(Count count)
                 return fail(reason, reason);
             }
             unreadable = std::move(*named);
-            result = std::make_shared<const LanguageList>(
-                decodeCounterOutput(run.output, run.output.capacity(),
-                                    [&giveBack](std::size_t offset, std::size_t length) {
-                                        giveBack.read(offset, length);
-                                    }));
+            result = std::make_shared<const LanguageList>(decodeCounterOutput(
+                run.output, run.output.capacity(),
+                [&giveBack](std::size_t offset, std::size_t length) { giveBack.read(offset, length); }, givenUp));
         }
         if (count.stop.stop_requested())
             return fail(stoppedReason(), stoppedReason(), true);
@@ -267,6 +280,11 @@ void Project::runCount(Count count)
         // Unmapping tens of megabytes takes a few milliseconds: after the
         // outcome is on its way.
         run.output.reset();
+    } catch (const DecodingStopped&) {
+        // As for a counter ended: only a stopped count is still the latest, and fails.
+        if (count.stop.stop_requested())
+            return fail(stoppedReason(), stoppedReason(), true);
+        kit::MainQueue::async([actions = std::move(count.actions)] {});
     } catch (const kit::DecodingError& error) {
         fail(error.what(), undecodableOutputReason(error));
     } catch (const std::bad_alloc&) {

@@ -74,6 +74,8 @@ public:
     static void startCountAhead(const std::string& folder);
     // Ends the counters started ahead that no count took over.
     static void endCountsStartedAhead();
+    // Ends the counter started ahead for `folder`, if no count took it over.
+    static void endCountStartedAhead(const std::string& folder);
 
     // Sends why each count of the project failed, after its `failure` action.
     kit::PassthroughSubject<std::string> countFailed;

@@ -144,7 +144,7 @@ void ProjectManager::finishAdding(const std::string& path)
     });
 }
 
-void ProjectManager::startCountsAhead(const std::vector<kit::Url>& urls) const
+void ProjectManager::startCountsAhead(const std::vector<kit::Url>& urls)
 {
     // A few at most: each starts here, on the caller's thread, and more
     // counters than that share the cores among them anyway.
@@ -165,6 +165,7 @@ void ProjectManager::startCountsAhead(const std::vector<kit::Url>& urls) const
                 continue;
             Project::startCountAhead(*folder);
             started.emplace_back(*folder, id);
+            startedAhead_[*folder] = id;
         }
     } catch (const std::exception&) {
         // Starting ahead only saves time: the counts start what could not start here.
@@ -175,8 +176,13 @@ void ProjectManager::addProjects(const std::vector<kit::Url>& urls)
 {
     // Whatever happens to the folders, no counter started ahead is left running.
     struct EndUntaken {
-        ~EndUntaken() { Project::endCountsStartedAhead(); }
-    } endUntaken;
+        std::map<std::string, std::optional<FolderId>>& startedAhead;
+        ~EndUntaken()
+        {
+            startedAhead.clear();
+            Project::endCountsStartedAhead();
+        }
+    } endUntaken{startedAhead_};
     std::vector<std::shared_ptr<Project>> added;
     for (const auto& url : urls) {
         auto [path, place] = asked(url);
@@ -189,6 +195,13 @@ void ProjectManager::addProjects(const std::vector<kit::Url>& urls)
         // A folder reached by another name (a symbolic link to it, or through
         // one) is the same project, listed under the name first given.
         const auto id = folderIdOf(folder);
+        // A counter started ahead in another folder than this path leads to now (a
+        // symbolic link led elsewhere since) read that folder: the count starts its own.
+        if (const auto ahead = startedAhead_.find(folder); ahead != startedAhead_.end()) {
+            if (ahead->second != id)
+                Project::endCountStartedAhead(folder);
+            startedAhead_.erase(ahead);
+        }
 
         if (auto existing = listed(folder, id)) {
             printLine("Project already exists: " + folder);

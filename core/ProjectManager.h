@@ -60,8 +60,10 @@ public:
     // Starts the counters that addProjects(urls) will ask for, now, for
     // the first few folders that are not listed yet, each once, by the name
     // first given (a launch's folders count while its window is built).
-    // The next addProjects takes them over, or ends those it does not count.
-    void startCountsAhead(const std::vector<kit::Url>& urls) const;
+    // The next addProjects takes them over, or ends those it does not count,
+    // and those whose folder is not the one they started in (a symbolic link
+    // led elsewhere meanwhile): a project shows the folder it stands for.
+    void startCountsAhead(const std::vector<kit::Url>& urls);
 
     // Stops the first count of a folder being added (its counter may never
     // end): the folder is not added, and firstCountFailed says why.
@@ -105,6 +107,8 @@ private:
     // as they were when added: a folder on a mount that no longer answers is
     // not looked at again each time another is added.
     std::map<std::string, FolderId> folderIds_;
+    // The folders whose counters were started ahead, by path, as they were then.
+    std::map<std::string, std::optional<FolderId>> startedAhead_;
 };
 
 } // namespace qm

@@ -11,6 +11,7 @@
 #include "core/RunProcess.h"
 
 #include "core/Output.h"
+#include "core/OutputBudget.h"
 
 #include <algorithm>
 #include <array>
@@ -241,6 +242,8 @@ StartedRun startChild(StartedRun::Request request, std::uint64_t generation, Pro
         c.running.insert(child);
         rememberForSignals(child);
     }
+    // Before it is reaped, the child leaves the budget's watch (finishChild, StartedRun::end).
+    outputBudget::watchChild(child, output, errors);
     return StartedRunAccess::make(child, output, errors, generation, std::move(request));
 }
 
@@ -281,6 +284,7 @@ ProcessResult finishChild(StartedRun started, std::size_t spare, std::stop_token
         while (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
         }
         result.ended = leaveRunning(child, generation) || stop.stop_requested();
+        result.outputsOverBudget = outputBudget::forgetChild(child);
     }
     const int status = reap(child);
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
@@ -292,6 +296,8 @@ ProcessResult finishChild(StartedRun started, std::size_t spare, std::stop_token
     const off_t written = ::lseek(output, 0, SEEK_CUR);
     if (written > 0 && static_cast<std::size_t>(written) > largestOutput)
         result.outputTooLarge = true;
+    else if (result.outputsOverBudget)
+        ; // what it wrote is cut short: not read
     else if (written > 0)
         result.output = ProcessOutput(output, static_cast<std::size_t>(written), spare);
     close(output);
@@ -354,6 +360,7 @@ void StartedRun::end()
             forgetForSignals(child_);
         }
     }
+    outputBudget::forgetChild(child_);
     // Out of the running children, it is reaped apart: a child ended while
     // it reads a slow disk may take its time to go, and whoever lets it go
     // (the main thread, at a launch) does not wait for it.

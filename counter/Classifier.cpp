@@ -1,3 +1,13 @@
+// Classifying a file: its name and extension, its shebang line, and where languages share an
+// extension, a look at its first bytes.
+//
+// Sections:
+//   reading a head      startsWith, anyLine (each line of the head), startsWithWord, firstMeaningfulLine
+//   content checks      looksLikeObjectiveC, looksLikeCpp ... looksLikeIdl: one per language that
+//                       shares an extension, and looksFor, which finds a language's
+//   the classifier      the tables by name, name start, extension and interpreter; candidates,
+//                       byShebang, choose
+
 #include "counter/Classifier.h"
 
 #include "counter/lang/Language.h"
@@ -90,17 +100,24 @@ bool startsWithWord(std::string_view line, std::string_view word)
     return !(std::isalnum(next) || next == '_');
 }
 
-bool looksLikeObjectiveC(std::string_view head)
+// Objective-C's own words; in a ".m" file, which is MATLAB's otherwise, C's preprocessor and
+// comments too (a C header has those as well).
+bool looksLikeObjectiveC(std::string_view head, bool orC)
 {
     return anyLine(
         head,
-        [](std::string_view line) {
+        [orC](std::string_view line) {
             for (std::string_view marker : {"@interface", "@implementation", "@protocol", "@end", "#import"})
                 if (startsWithWord(line, marker))
                     return true;
-            return false;
+            if (!orC)
+                return false;
+            for (std::string_view marker : {"#include", "#define", "#if", "#ifdef", "#ifndef", "#pragma"})
+                if (startsWithWord(line, marker))
+                    return true;
+            return startsWith(line, "//") || startsWith(line, "/*");
         },
-        "@#");
+        orC ? "@#/" : "@#");
 }
 
 // Whether `text` holds "std::". Each one holds "::", and a C header has few colons: they
@@ -229,23 +246,170 @@ bool looksLikeMakefile(std::string_view head)
     });
 }
 
-bool looksLike(const std::string& language, std::string_view head)
+// Whether a line starts with one of `words` as a whole word, in any case.
+bool startsWithAnyWord(std::string_view line, std::initializer_list<std::string_view> words)
 {
-    if (language == "Objective-C")
-        return looksLikeObjectiveC(head);
-    if (language == "C++ Header")
-        return looksLikeCpp(head);
-    if (language == "MATLAB")
-        return looksLikeMatlab(head);
-    if (language == "XML")
-        return looksLikeXml(head);
-    if (language == "INI")
-        return looksLikeIni(head);
-    if (language == "D")
-        return looksLikeD(head);
-    if (language == "Makefile")
-        return looksLikeMakefile(head);
+    for (const std::string_view word : words) {
+        if (line.size() < word.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; i < word.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(line[i])) == word[i];
+        if (same && (line.size() == word.size() ||
+                     !(std::isalnum(static_cast<unsigned char>(line[word.size()])) || line[word.size()] == '_')))
+            return true;
+    }
     return false;
+}
+
+// A program, unit or library heading, or the sections and blocks of one.
+bool looksLikePascal(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (startsWithAnyWord(line, {"program", "unit", "library", "uses", "procedure", "function"}))
+            return line.ends_with(';');
+        for (std::string_view word : {"begin", "interface", "implementation", "var", "const"})
+            if (line.size() == word.size() && startsWithAnyWord(line, {word}))
+                return true;
+        return false;
+    });
+}
+
+// A class that Salesforce runs: sharing rules, annotations, or a class with an access word.
+bool looksLikeApex(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        if (startsWith(line, "@isTest") || startsWith(line, "@IsTest") || startsWith(line, "@RestResource"))
+            return true;
+        if (!startsWithAnyWord(line, {"public", "global", "private", "virtual", "abstract", "with", "without"}))
+            return false;
+        return line.find(" class ") != std::string_view::npos || line.find("sharing") != std::string_view::npos;
+    });
+}
+
+// A class module's header: "VERSION 1.0 CLASS", its attributes, "Option Explicit".
+bool looksLikeClassicVisualBasic(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        return startsWith(line, "VERSION ") || startsWith(line, "Attribute VB_") ||
+               startsWithAnyWord(line, {"option explicit"});
+    });
+}
+
+// A module, a function or an import of V's.
+bool looksLikeV(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        if (startsWith(line, "module "))
+            return line.find_first_of("(;") == std::string_view::npos; // Verilog's have ports or ";"
+        return startsWith(line, "fn ") || startsWith(line, "pub fn ") ||
+               (startsWith(line, "import ") && line.find(';') == std::string_view::npos);
+    });
+}
+
+// Coq's vernacular: Require, definitions, proofs.
+bool looksLikeCoq(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        for (std::string_view word : {"Require", "From", "Theorem", "Lemma", "Definition", "Fixpoint", "Inductive",
+                                      "Proof.", "Qed.", "Module", "Section", "Set ", "Local", "Global", "Notation"})
+            if (startsWith(line, word))
+                return true;
+        return false;
+    });
+}
+
+// The first line that is not blank and not a ";" comment opens a list: Lisp.
+bool looksLikeLisp(std::string_view head)
+{
+    const std::string_view line = firstMeaningfulLine(head, ";");
+    return !line.empty() && (line[0] == '(' || startsWith(line, "#!") || startsWith(line, "#|"));
+}
+
+// Clauses: "head :- body." or a directive ":- module(...)."
+bool looksLikeProlog(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
+            line.remove_suffix(1);
+        if (startsWith(line, ":-") || line.find(") :-") != std::string_view::npos ||
+            (line.ends_with(":-") && std::islower(static_cast<unsigned char>(line[0]))))
+            return true;
+        // A fact: "name(args)." starting with a lower-case letter.
+        return !line.empty() && std::islower(static_cast<unsigned char>(line[0])) && line.ends_with(").") &&
+               line.find('(') != std::string_view::npos && line.find(' ') > line.find('(');
+    });
+}
+
+// qmake's variables: "QT += core", "TEMPLATE = app", "SOURCES += \".
+bool looksLikeQmake(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        for (std::string_view name : {"QT", "TEMPLATE", "TARGET", "CONFIG", "SOURCES", "HEADERS", "FORMS",
+                                      "INCLUDEPATH", "LIBS", "DEFINES", "RESOURCES", "SUBDIRS", "DESTDIR"}) {
+            if (!startsWith(line, name))
+                continue;
+            const std::string_view rest = line.substr(name.size());
+            const auto op = rest.find_first_not_of(" \t");
+            if (op != std::string_view::npos && (rest[op] == '=' || rest.substr(op, 2) == "+=" ||
+                                                 rest.substr(op, 2) == "-=" || rest.substr(op, 2) == "*="))
+                return true;
+        }
+        return false;
+    });
+}
+
+// Bazel's rules and loads: "load(", "cc_library(", "name = ..." as a line's start.
+bool looksLikeStarlark(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        std::size_t word = 0;
+        while (word < line.size() && (std::isalnum(static_cast<unsigned char>(line[word])) || line[word] == '_'))
+            ++word;
+        if (word == 0 || std::isdigit(static_cast<unsigned char>(line[0])))
+            return false;
+        return (word < line.size() && line[word] == '(') || line.substr(word).starts_with(" = \"");
+    });
+}
+
+// IDL's procedures and functions: "pro name, x" or "function name, x".
+bool looksLikeIdl(std::string_view head)
+{
+    return anyLine(head, [](std::string_view line) {
+        return startsWithAnyWord(line, {"pro", "function", "compile_opt", "forward_function"});
+    });
+}
+
+// The content check of a language that shares an extension, or nullptr when it has none.
+Classifier::Looks looksFor(const std::string& language)
+{
+    using V = std::string_view;
+    const std::pair<const char*, Classifier::Looks> checks[] = {
+        {"Objective-C", [](V head, V extension) { return looksLikeObjectiveC(head, extension == "m"); }},
+        {"C++ Header", [](V head, V) { return looksLikeCpp(head); }},
+        {"MATLAB", [](V head, V) { return looksLikeMatlab(head); }},
+        {"XML", [](V head, V) { return looksLikeXml(head); }},
+        {"INI", [](V head, V) { return looksLikeIni(head); }},
+        {"D", [](V head, V) { return looksLikeD(head); }},
+        {"Makefile", [](V head, V) { return looksLikeMakefile(head); }},
+        {"Pascal", [](V head, V) { return looksLikePascal(head); }},
+        {"Apex", [](V head, V) { return looksLikeApex(head); }},
+        {"Classic Visual Basic", [](V head, V) { return looksLikeClassicVisualBasic(head); }},
+        {"V", [](V head, V) { return looksLikeV(head); }},
+        {"Coq", [](V head, V) { return looksLikeCoq(head); }},
+        {"Lisp", [](V head, V) { return looksLikeLisp(head); }},
+        {"Scheme", [](V head, V) { return looksLikeLisp(head); }},
+        {"Prolog", [](V head, V) { return looksLikeProlog(head); }},
+        {"QMake", [](V head, V) { return looksLikeQmake(head); }},
+        {"IDL", [](V head, V) { return looksLikeIdl(head); }},
+        {"Starlark", [](V head, V) { return looksLikeStarlark(head); }},
+    };
+    for (const auto& [name, looks] : checks)
+        if (language == name)
+            return looks;
+    return nullptr;
 }
 
 } // namespace
@@ -256,6 +420,7 @@ Classifier::Classifier()
     for (std::size_t i = 0; i < table.size(); ++i) {
         const int index = static_cast<int>(i);
         only_.push_back({index});
+        looks_.push_back(looksFor(table[i].name));
         for (const auto& name : table[i].fileNames)
             byFileName_[lowered(name)].push_back(index);
         for (const auto& prefix : table[i].fileNamePrefixes) {
@@ -296,19 +461,20 @@ const std::vector<int>& Classifier::candidates(std::string_view fileName, std::s
     }
     if (const auto it = byFileName_.find(name); it != byFileName_.end())
         return it->second;
+    if (!extension.empty()) {
+        // "name.cmake.in": the last two extensions together.
+        if (const auto last = name.size() - extension.size() - 1; last > 1) {
+            if (const auto dot = name.rfind('.', last - 1); dot != std::string_view::npos && dot > 0)
+                if (const auto it = byExtension_.find(name.substr(dot + 1)); it != byExtension_.end())
+                    return it->second;
+        }
+        if (const auto it = byExtension_.find(extension); it != byExtension_.end())
+            return it->second;
+    }
+    // "Dockerfile.dev", "Makefile.lib": a known extension wins ("Makefile.PL" is Perl).
     for (const auto& [prefix, languages] : byNamePrefix_)
         if (startsWith(name, prefix) && name.size() > prefix.size())
             return languages;
-    if (extension.empty())
-        return none_;
-    // "name.cmake.in": the last two extensions together.
-    if (const auto last = name.size() - extension.size() - 1; last > 1) {
-        if (const auto dot = name.rfind('.', last - 1); dot != std::string_view::npos && dot > 0)
-            if (const auto it = byExtension_.find(name.substr(dot + 1)); it != byExtension_.end())
-                return it->second;
-    }
-    if (const auto it = byExtension_.find(extension); it != byExtension_.end())
-        return it->second;
     return none_;
 }
 
@@ -370,7 +536,7 @@ int Classifier::choose(const std::vector<int>& candidates, std::string_view exte
         byLine >= 0 && std::find(candidates.begin(), candidates.end(), byLine) != candidates.end())
         return byLine;
     for (const int c : candidates)
-        if (looksLike(table[static_cast<std::size_t>(c)].name, head))
+        if (const Looks looks = looks_[static_cast<std::size_t>(c)]; looks && looks(head, extension))
             return c;
     for (const int c : candidates)
         if (!checked(c))

@@ -20,8 +20,9 @@ public:
     static std::string extensionOf(std::string_view fileName);
 
     // Candidate languages (indexes into languages()) by file name or extension, most likely
-    // first; empty when the name says nothing. A whole name ("Makefile") or its start
-    // ("Dockerfile.dev") wins over a double extension (".cmake.in"), which wins over the last.
+    // first; empty when the name says nothing. A whole name ("Makefile") wins over a double
+    // extension (".cmake.in"), which wins over the last, which wins over the name's start
+    // ("Dockerfile.dev", but "Makefile.PL" is Perl).
     const std::vector<int>& candidates(std::string_view fileName, std::string_view extension) const;
 
     // The language named by a shebang line ("#!/usr/bin/env python3"), or -1.
@@ -33,6 +34,9 @@ public:
     // Picks one of several candidates by looking at the file's first bytes, or -1 when the
     // extension counts only for content that looks like one of them and none does.
     int choose(const std::vector<int>& candidates, std::string_view extension, std::string_view head) const;
+
+    // Whether a file's first bytes look like one language (of those sharing an extension).
+    using Looks = bool (*)(std::string_view head, std::string_view extension);
 
 private:
     // Looked up by views as well as by strings.
@@ -46,6 +50,7 @@ private:
     std::vector<std::pair<std::string, std::vector<int>>> byNamePrefix_;
     Table byExtension_;
     std::vector<std::vector<int>> only_;
+    std::vector<Looks> looks_; // per language, nullptr for one with no look of its own
     std::unordered_map<std::string, int> byInterpreter_;
     std::vector<int> none_;
 };

@@ -2,7 +2,7 @@
 // it through the scanner's buffer into the lexer, and the record it makes.
 //
 // Sections:
-//   opening and reading   openPath, readFully, the descriptor guard
+//   reading               readFully
 //   the quick hash        the streaming hash that tells most files apart
 //   exclusions            --exclude-ext and the like (excluded)
 //   generated files       the leading comments and their markers (leadingComments, hasGeneratedMarker)
@@ -12,14 +12,17 @@
 #include "counter/FileScanner.h"
 
 #include "counter/FileData.h"
+#include "counter/Notebook.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,47 +31,6 @@
 namespace qm::counter {
 
 namespace {
-
-constexpr int readFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-
-// Opens a path of any length: one longer than the system's limit is opened a stretch of
-// whole folders at a time, each relative to the last.
-int openPath(const std::string& path)
-{
-    int folder = AT_FDCWD;
-    std::size_t from = 0;
-    while (path.size() - from >= PATH_MAX) {
-        const std::size_t cut = path.rfind('/', from + PATH_MAX - 1);
-        int next = -1; // a name longer than the limit cannot be
-        if (cut != std::string::npos && cut > from)
-            next = ::openat(folder, path.substr(from, cut - from).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder != AT_FDCWD)
-            ::close(folder);
-        if (next < 0)
-            return -1;
-        folder = next;
-        from = cut + 1;
-    }
-    const int fd = ::openat(folder, path.c_str() + from, readFlags);
-    if (folder != AT_FDCWD)
-        ::close(folder);
-    return fd;
-}
-
-// Closes a file descriptor when it goes out of scope.
-struct FileHandle {
-    int fd;
-    FileHandle(int folder, const char* name) : fd(::openat(folder, name, readFlags)) {}
-    explicit FileHandle(const std::string& path) : fd(openPath(path)) {}
-    explicit FileHandle(std::string_view path) : fd(openPath(std::string(path))) {}
-    ~FileHandle()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-};
 
 // Reads until `size` bytes are in or the file ends. Returns the count, or -1 on an error.
 long long readFully(int fd, char* into, std::size_t size)
@@ -285,26 +247,27 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     const std::string extension = Classifier::extensionOf(fileName);
     const std::vector<int>* candidates = &classifier_.candidates(fileName, extension);
 
-    FileHandle file(folder, name);
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
-        warning = std::string(location) + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
+    // A name of the walk is opened as it was listed; a path given to the counter is followed.
+    RegularFile file(folder, name, link || folder == AT_FDCWD);
+    if (file.notRegular()) {
         warning = std::string(location) + ": not a regular file";
         return std::nullopt;
     }
+    if (file.fd() < 0) {
+        warning = std::string(location) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const struct stat& info = file.info();
     // A hole (a stretch the file system does not store, which reads as NUL bytes) makes a file
     // binary wherever it lies: no source file has one, and NUL bytes are what make a file
     // binary. So a file that only says it is large is not read to its end.
-    const bool holes = hasHole(file.fd, info);
+    const bool holes = hasHole(file.fd(), info);
     // Read up to the size at opening: a file that keeps growing (or a file of /proc, which
     // says it is empty and never ends) cannot keep the count going.
     std::uint64_t left = static_cast<std::uint64_t>(info.st_size);
     const auto readMore = [&](char* into, std::size_t room, bool& atEnd) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(room, left));
-        const long long n = readFully(file.fd, into, want);
+        const long long n = readFully(file.fd(), into, want);
         if (n >= 0) {
             left -= static_cast<std::uint64_t>(n);
             bytesRead_ += static_cast<std::uint64_t>(n);
@@ -333,21 +296,29 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
             return std::nullopt;
     }
 
-    FileRecord record;
-    record.language = classifier_.choose(*candidates, extension, head);
-    if (record.language < 0)
+    const int language = classifier_.choose(*candidates, extension, head);
+    if (language < 0)
         return std::nullopt;
-    record.possibleLanguages = *candidates;
-    // The name ends the location, and the extension (in lower case) mostly ends the name.
-    record.location = texts_.keep(location);
-    record.fileName = record.location.ends_with(fileName)
-                          ? record.location.substr(record.location.size() - fileName.size())
-                          : texts_.keep(fileName);
-    record.extension = record.fileName.ends_with(extension)
-                           ? record.fileName.substr(record.fileName.size() - extension.size())
-                           : texts_.keep(extension);
-    record.symlocation = texts_.keep(link && symlocation.empty() ? std::string_view(resolvedPath(file.fd))
-                                                                 : symlocation);
+    FileRecord record;
+    record.language = static_cast<std::int16_t>(language);
+    record.candidates = candidates;
+    // The location ends with the name (a name given as a path is its last part), and the
+    // extension (in lower case) mostly ends the name; the link's target follows the location.
+    std::string resolved;
+    if (link && symlocation.empty())
+        resolved = resolvedPath(file.fd());
+    const std::string_view target = link && symlocation.empty() ? std::string_view(resolved) : symlocation;
+    if (!location.ends_with(fileName) || fileName.size() > UINT16_MAX || target.size() > UINT32_MAX ||
+        extension.size() > UINT8_MAX) {
+        warning = std::string(location) + ": a name too long to record";
+        return std::nullopt;
+    }
+    record.extensionApart = !fileName.ends_with(extension);
+    record.location = texts_.keep(location, target, record.extensionApart ? extension : std::string_view());
+    record.location.remove_suffix(target.size() + (record.extensionApart ? extension.size() : 0));
+    record.nameLength = static_cast<std::uint16_t>(fileName.size());
+    record.symlocationLength = static_cast<std::uint32_t>(target.size());
+    record.extensionLength = static_cast<std::uint8_t>(extension.size());
     record.device = static_cast<std::uint64_t>(info.st_dev);
     record.inode = static_cast<std::uint64_t>(info.st_ino);
     record.viaLink = link || !symlocation.empty();
@@ -371,7 +342,47 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
         return record;
     }
 
-    LineCounter counter(syntaxes_[static_cast<std::size_t>(record.language)]);
+    const Syntax& syntax = syntaxes_[static_cast<std::size_t>(record.language)];
+    const bool notebook = languages()[static_cast<std::size_t>(record.language)].notebook;
+    if (!record.binary && !atEnd) {
+        // A notebook is never split: its lines are those of its cells, which only a read of
+        // the whole document finds.
+        if (!notebook && sharing.pieces && left + have >= 2 * sharing.layout.pieceSize) {
+            // Counted in pieces on every thread: the quick hash is of its first bytes, as a
+            // binary file's, and the record is made by the thread that joins the last piece.
+            // The pieces are read from the descriptor opened here, so from the regular file
+            // looked at, never from whatever the name stands for by then.
+            record.contentHash = hashing ? hash.value() : 0;
+            const auto split = std::make_shared<SplitFile>(file.release(), record, syntax,
+                                                           static_cast<std::uint64_t>(info.st_size), sharing.layout);
+            sharing.pieces(split);
+            return std::nullopt;
+        }
+        if (sharing.rest && left + have >= longRead)
+            sharing.rest();
+    }
+
+    if (notebook && !record.binary) {
+        // A notebook is a JSON document: read whole, then its cells counted.
+        std::string whole(buffer, have);
+        while (!atEnd) {
+            const long long n = readMore(buffer, buffer_.size(), atEnd);
+            if (n < 0) {
+                warning = std::string(record.location) + ": " + std::strerror(errno);
+                return std::nullopt;
+            }
+            if (hashing)
+                hash.add(buffer, static_cast<std::size_t>(n));
+            whole.append(buffer, static_cast<std::size_t>(n));
+        }
+        record.bytes = whole.size();
+        const auto cells = countNotebook(whole, syntaxes_);
+        record.counts = cells ? *cells : LineCounter::count(syntax, whole);
+        record.contentHash = hashing ? hash.value() : 0;
+        return record;
+    }
+
+    LineCounter counter(syntax);
     const bool counting = !record.binary;
     for (;;) {
         std::size_t taken = counting ? counter.feed(buffer, have, atEnd) : have;
@@ -394,23 +405,63 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     if (counting)
         record.counts = counter.finish();
     record.contentHash = hashing ? hash.value() : 0;
+    finishRecord(record);
+    return record;
+}
+
+void FileScanner::finishRecord(FileRecord& record) const
+{
     if (options_.markMinified && record.counts.lines > 0)
         record.minified = record.bytes / record.counts.lines >= minifiedLineLength;
+}
+
+SplitFile::~SplitFile()
+{
+    ::close(fd);
+}
+
+std::optional<FileRecord> FileScanner::countPiece(SplitFile& file, std::size_t piece, std::string& warning)
+{
+    const ReadAt read = [&file](std::uint64_t offset, char* into, std::size_t size) {
+        std::size_t have = 0;
+        while (have < size) {
+            const ssize_t n = ::pread(file.fd, into + have, size - have, static_cast<off_t>(offset + have));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                file.error = errno;
+                return -1LL;
+            }
+            if (n == 0)
+                break;
+            have += static_cast<std::size_t>(n);
+        }
+        return static_cast<long long>(have);
+    };
+    if (!file.count.count(piece, read, buffer_))
+        return std::nullopt;
+    if (file.count.failed()) {
+        warning = std::string(file.record.location) + ": " + std::strerror(file.error);
+        return std::nullopt;
+    }
+    FileRecord record = file.record;
+    record.counts = file.count.counts();
+    record.bytes = file.count.bytes();
+    finishRecord(record);
     return record;
 }
 
 std::optional<Digest> dataDigest(std::string_view path, std::uint64_t size)
 {
-    FileHandle file(path);
-    struct stat info {};
-    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    RegularFile file(std::string(path), true);
+    if (file.fd() < 0)
         return std::nullopt;
     ContentDigest digest;
     constexpr std::size_t bufferSize = 64 * 1024;
     const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     std::uint64_t next = 0; // where the stretch read last ends
     const bool read = readData(
-        file.fd, size, std::span<char>(buffer.get(), bufferSize),
+        file.fd(), size, std::span<char>(buffer.get(), bufferSize),
         [&](std::uint64_t offset, std::string_view piece) {
             if (offset != next || offset == 0) {
                 // A stretch of its own: its place is part of what the file holds.

@@ -79,11 +79,27 @@ std::string apply(const Option& o, const std::string& value, Options& options)
         break;
     case Id::format:
     case Id::sort:
+    case Id::languages:
     case Id::help:
     case Id::version:
         break;
     }
     return {};
+}
+
+// What an option that prints something other than a count asks for.
+CommandLine::Action printingAction(Id id)
+{
+    switch (id) {
+    case Id::languages:
+        return CommandLine::Action::Languages;
+    case Id::help:
+        return CommandLine::Action::Help;
+    case Id::version:
+        return CommandLine::Action::Version;
+    default:
+        return CommandLine::Action::Count;
+    }
 }
 
 } // namespace
@@ -152,8 +168,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
                     (option->choices.empty() ? " (see --help)" : ": " + counterOptions::listed(option->choices)));
             value = arguments[++i];
         }
-        if (option->id == Id::help || option->id == Id::version) {
-            result.action = option->id == Id::help ? CommandLine::Action::Help : CommandLine::Action::Version;
+        if (option->printsOnly) {
+            result.action = printingAction(option->id);
             return result;
         }
         if (std::string error = apply(*option, value.value_or(std::string()), o); !error.empty())
@@ -199,9 +215,12 @@ std::string helpText()
            "Options:\n" +
            options +
            "\n"
-           "Folders named .git, .hg and .svn are skipped, and so is whatever .gitignore,\n"
-           ".ignore and .git/info/exclude files exclude. Symbolic links to folders are not\n"
-           "followed. A file named by several paths is counted once.\n"
+           "Folders named .git, .hg and .svn are skipped, and so is whatever .ignore files\n"
+           "exclude and, in a git work tree, its .gitignore and .git/info/exclude files and\n"
+           "the user's excludes file (core.excludesFile; core.ignoreCase is followed).\n"
+           "Unlike git, a file git tracks is left out too when a pattern matches it.\n"
+           "Symbolic links to folders are not followed. A file named by several paths is\n"
+           "counted once.\n"
            "Exit status: 0 on success, 1 when the output cannot be written, 2 for a bad\n"
            "command line or a missing or unreadable path.\n";
 }

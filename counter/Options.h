@@ -27,10 +27,11 @@ struct Options {
     bool operator==(const Options&) const = default;
 };
 
-// What the command line asks for: a count, the help text, the version, or nothing but an
-// error message (exit status 2). Read by the option table, its defaults first.
+// What the command line asks for: a count, the help text, the version, the list of
+// languages, or nothing but an error message (exit status 2). Read by the option table,
+// its defaults first.
 struct CommandLine {
-    enum class Action { Count, Help, Version, Error } action = Action::Count;
+    enum class Action { Count, Help, Version, Languages, Error } action = Action::Count;
     Options options;
     std::string error;
 };

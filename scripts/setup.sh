@@ -20,6 +20,9 @@ packages=(
   librsvg2-bin libglib2.0-bin appstream desktop-file-utils dpkg-dev lintian clang-format-14
   # Qt's own translations of its standard dialogs.
   qt6-translations-l10n
+  # The documents: the user guide's HTML pages, which every build makes and the package ships (cmark-gfm),
+  # and the chart library's API reference, which the tests check (doxygen).
+  cmark-gfm doxygen
 )
 
 missing=()

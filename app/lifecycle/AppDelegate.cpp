@@ -3,6 +3,8 @@
 #include "app/opening/ProjectOpening.h"
 #include "app/paths/LocalPath.h"
 #include "app/support/SupportMail.h"
+#include "app/support/UserGuide.h"
+#include "kit/base/Bundle.h"
 #include "kit/base/MainQueue.h"
 
 #include <QApplication>
@@ -14,6 +16,21 @@
 #include <QMessageBox>
 
 namespace qm {
+
+namespace {
+
+// A message whose text can be selected and copied (an address, a path), over `window`.
+void showCopyableMessage(const QString& title, const QString& text, const QString& name, QWidget* window)
+{
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, window);
+    box->setObjectName(name);
+    box->setTextFormat(Qt::PlainText); // an address or a path is never markup
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
 
 AppDelegate::AppDelegate()
     : updaterController(std::make_unique<UpdaterController>(true)), addProjects(addProjectsFromURLs),
@@ -136,15 +153,27 @@ void AppDelegate::sendSupportEmail(const std::optional<std::string>& subject)
     if (url.isValid() && openUrl && openUrl(url))
         return;
     // No mail program, or no link: the user still gets the address.
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Contact Support"),
-                                QStringLiteral("No mail program could be opened. Please write to %1.")
-                                    .arg(QString::fromStdString(supportEmailAddress())),
-                                QMessageBox::Ok, window);
-    box->setObjectName(QStringLiteral("supportAddress"));
-    box->setTextFormat(Qt::PlainText); // an address is never markup
-    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    showCopyableMessage(QStringLiteral("Contact Support"),
+                        QStringLiteral("No mail program could be opened. Please write to %1.")
+                            .arg(QString::fromStdString(supportEmailAddress())),
+                        QStringLiteral("supportAddress"), window);
+}
+
+void AppDelegate::showUserGuide()
+{
+    const QString path = QFile::decodeName(QByteArray::fromStdString(userGuidePath(kit::Bundle::main())));
+    // Debian lets an administrator leave /usr/share/doc out of every installation.
+    if (!QFile::exists(path)) {
+        showCopyableMessage(QStringLiteral("Quillmarrow Help"),
+                            QStringLiteral("The user guide is not installed: it belongs at %1.").arg(path),
+                            QStringLiteral("userGuide"), window);
+        return;
+    }
+    if (openUrl && openUrl(QUrl::fromLocalFile(path)))
+        return;
+    showCopyableMessage(QStringLiteral("Quillmarrow Help"),
+                        QStringLiteral("No web browser could be opened. The user guide is at %1.").arg(path),
+                        QStringLiteral("userGuide"), window);
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)

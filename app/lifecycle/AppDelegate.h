@@ -52,6 +52,10 @@ public:
     // Writes a support mail with the desktop's mail program. Without one, a
     // message gives the support address, selectable so it can be copied.
     void sendSupportEmail(const std::optional<std::string>& subject = std::nullopt);
+    // Opens the user guide, installed beside the bundle, in the web browser.
+    // Where it is not installed, or no browser opens, a message says where it
+    // belongs, selectable so it can be copied.
+    void showUserGuide();
 
     // The application's windows, hidden ones included, in creation order.
     static QList<QWidget*> applicationWindows();

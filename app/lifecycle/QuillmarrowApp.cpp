@@ -139,6 +139,9 @@ void QuillmarrowApp::buildCommands(QMainWindow& window)
     sidebar->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
 
     QMenu* help = bar->addMenu(mnemonic(QStringLiteral("Help"), u'H'));
+    QAction* guide = help->addAction(mnemonic(QStringLiteral("Quillmarrow Help"), u'H'), delegate,
+                                     [delegate] { delegate->showUserGuide(); });
+    guide->setShortcut(QKeySequence::HelpContents);
     help->addAction(mnemonic(QStringLiteral("Contact Support"), u'C'), delegate,
                     [delegate] { delegate->sendSupportEmail(); });
 

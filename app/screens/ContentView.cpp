@@ -208,8 +208,9 @@ void ContentView::showPage(QWidget* page)
 }
 
 // While a folder's first count runs: the status line (with its stop
-// button), and on the splash screen its progress circle too. A notice stays
-// until the user dismisses it or another folder is added.
+// button, whatever notice shows above it), and on the splash screen its
+// progress circle too. A notice stays until the user dismisses it or
+// another folder is added.
 void ContentView::updateAdding()
 {
     const auto& adding = projectManager_.adding.get();
@@ -220,8 +221,6 @@ void ContentView::updateAdding()
     if (started && !freshNotice_)
         status_->dismiss();
     splash_->setProgressCircle(!adding.empty());
-    if (status_->showingNotice())
-        return;
     if (!adding.empty())
         status_->showProgress(
             QStringLiteral("Counting \u201C%1\u201D\u2026").arg(displayText(kit::lastPathComponent(adding.front()))));

@@ -6,42 +6,51 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace qm {
 
 StatusLine::StatusLine(QWidget* parent)
-    : QWidget(parent), spinner_(new BusyIndicator(14, this)), label_(new QLabel(this)),
-      dismiss_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Dismiss"), this)),
-      stop_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Stop Counting"), this))
+    : QWidget(parent), noticeRow_(new QWidget(this)), progressRow_(new QWidget(this)),
+      spinner_(new BusyIndicator(14, progressRow_)), label_(new QLabel(noticeRow_)),
+      progressLabel_(new QLabel(progressRow_)),
+      dismiss_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Dismiss"), noticeRow_)),
+      stop_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Stop Counting"), progressRow_))
 {
     setAccessibleName(QStringLiteral("Status"));
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 4, 6, 4);
-    label_->setTextFormat(Qt::PlainText); // folder names are never markup
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label_->setWordWrap(true);
-    label_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    rows->addWidget(noticeRow_);
+    rows->addWidget(progressRow_);
+    for (QLabel* text : {label_, progressLabel_}) {
+        text->setTextFormat(Qt::PlainText); // folder names are never markup
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setWordWrap(true);
+        text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
     dismiss_->setIconSize(QSize(12, 12));
     // A counter may never end: a count in progress can be stopped.
     stop_->setIconSize(QSize(12, 12));
-    row->addWidget(spinner_);
-    row->addWidget(label_, 1);
-    row->addWidget(stop_);
-    row->addWidget(dismiss_);
+    auto* notice = new QHBoxLayout(noticeRow_);
+    notice->setContentsMargins(12, 4, 6, 4);
+    notice->addWidget(label_, 1);
+    notice->addWidget(dismiss_);
+    auto* progress = new QHBoxLayout(progressRow_);
+    progress->setContentsMargins(12, 4, 6, 4);
+    progress->addWidget(spinner_);
+    progress->addWidget(progressLabel_, 1);
+    progress->addWidget(stop_);
     connect(dismiss_, &QToolButton::clicked, this, &StatusLine::dismiss);
     connect(stop_, &QToolButton::clicked, this, &StatusLine::stopClicked);
-    hide();
+    updateShown();
 }
 
 void StatusLine::showProgress(const QString& text)
 {
-    notice_ = false;
-    label_->setText(text);
-    label_->setToolTip({});
-    spinner_->show();
-    stop_->show();
-    dismiss_->hide();
-    show();
+    progress_ = true;
+    progressLabel_->setText(text);
+    updateShown();
 }
 
 void StatusLine::showNotice(const QString& text, const QString& toolTip)
@@ -49,27 +58,31 @@ void StatusLine::showNotice(const QString& text, const QString& toolTip)
     notice_ = true;
     label_->setText(text);
     label_->setToolTip(toolTip);
-    spinner_->hide();
-    stop_->hide();
-    dismiss_->show();
-    show();
+    updateShown();
 }
 
 void StatusLine::hideProgress()
 {
-    if (!notice_)
-        hide();
+    progress_ = false;
+    updateShown();
 }
 
 void StatusLine::dismiss()
 {
     notice_ = false;
-    hide();
+    updateShown();
+}
+
+void StatusLine::updateShown()
+{
+    noticeRow_->setVisible(notice_);
+    progressRow_->setVisible(progress_);
+    setVisible(notice_ || progress_);
 }
 
 QString StatusLine::text() const
 {
-    return isHidden() ? QString() : label_->text();
+    return notice_ ? label_->text() : progress_ ? progressLabel_->text() : QString();
 }
 
 } // namespace qm

@@ -9,27 +9,31 @@ namespace qm {
 
 class BusyIndicator;
 
-// A line along the bottom of the window: what is being counted (with a
-// spinner and a button that stops the count), or a notice that stays until
-// it is dismissed or replaced.
+// A line along the bottom of the window: a notice that stays until it is
+// dismissed or replaced, and what is being counted (with a spinner and a
+// button that stops the count). Each shows whatever the other does: a
+// notice never takes the place of a count's stop button.
 class StatusLine : public QWidget {
     Q_OBJECT
 
 public:
     explicit StatusLine(QWidget* parent = nullptr);
 
-    // A count in progress; a notice being shown gives way to it.
+    // A count in progress, below the notice if there is one.
     void showProgress(const QString& text);
     // A notice the user dismisses; its text can be selected and copied.
     void showNotice(const QString& text, const QString& toolTip = {});
     // Hides the progress (a notice stays).
     void hideProgress();
+    // Hides the notice (a count in progress stays).
     void dismiss();
 
     bool showingNotice() const { return notice_; }
-    bool showingProgress() const { return !isHidden() && !notice_; }
+    bool showingProgress() const { return progress_; }
+    // The notice's text, or else the progress's; empty when neither shows.
     QString text() const;
     QLabel* label() const { return label_; }
+    QLabel* progressLabel() const { return progressLabel_; }
     BusyIndicator* spinner() const { return spinner_; }
     QToolButton* dismissButton() const { return dismiss_; }
     QToolButton* stopButton() const { return stop_; }
@@ -39,11 +43,17 @@ signals:
     void stopClicked();
 
 private:
+    void updateShown();
+
+    QWidget* noticeRow_;
+    QWidget* progressRow_;
     BusyIndicator* spinner_;
     QLabel* label_;
+    QLabel* progressLabel_;
     QToolButton* dismiss_;
     QToolButton* stop_;
     bool notice_ = false;
+    bool progress_ = false;
 };
 
 } // namespace qm

@@ -7,10 +7,8 @@
 #include "app/widgets/Symbols.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyleHints>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -119,11 +117,7 @@ SummaryBar::SummaryBar(QWidget* parent) : QWidget(parent)
 
     connect(settingsButton_, &QToolButton::clicked, this, &SummaryBar::settingsClicked);
     connect(reloadButton_, &QToolButton::clicked, this, &SummaryBar::reloadClicked);
-    connect(stopButton_, &QToolButton::clicked, this, [this] {
-        if (stopShown_.isValid() && stopShown_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
-            return; // a click meant for the reload button that stood there
-        emit stopClicked();
-    });
+    connect(stopButton_, &QToolButton::clicked, this, &SummaryBar::stopClicked);
 }
 
 void SummaryBar::setPath(const QString& path)
@@ -182,10 +176,7 @@ void SummaryBar::setTrailingShown(bool shown)
 void SummaryBar::updateTrailing()
 {
     progress_->setVisible(trailingShown_ && working_);
-    const bool stopping = trailingShown_ && working_;
-    if (stopping && stopButton_->isHidden())
-        stopShown_.start();
-    stopButton_->setVisible(stopping);
+    stopButton_->setVisible(trailingShown_ && working_);
     totalsBox_->setVisible(trailingShown_ && !working_);
 }
 

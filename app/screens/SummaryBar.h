@@ -3,7 +3,6 @@
 #include "app/screens/Totals.h"
 #include "core/UnreadableEntries.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -21,10 +20,8 @@ class ElidedLabel;
 // folder path, or a language's name), then the four totals with the
 // settings and reload buttons (the totals led by a warning when the count
 // could not read some files or folders), or a spinner and a stop button
-// while the project is counted. The stop button takes the reload button's place, so
-// it takes no click for the time of a double click after it appears: the
-// second click of a double click on Reload does not stop the count the
-// first one started.
+// while the project is counted. The stop button takes the reload button's place (as a
+// BorderlessButton it takes no click meant for the reload button that stood there).
 class SummaryBar : public QWidget {
     Q_OBJECT
 
@@ -80,7 +77,6 @@ private:
     QToolButton* stopButton_ = nullptr;
     bool working_ = false;
     bool trailingShown_ = true;
-    QElapsedTimer stopShown_; // since the stop button last appeared
 };
 
 } // namespace qm

@@ -28,6 +28,15 @@ namespace od = simdjson::ondemand;
 // The fast reader leaves this text to the strict decoder.
 struct StepBack {};
 
+// The text holds a record longer than any real one, which starts at `at`, or a string
+// longer than any real one (`at` none): it is refused whole, without reading on.
+struct TooLong {
+    const char* at = nullptr;
+};
+
+// The decoding was asked to stop.
+struct Stopped {};
+
 void check(simdjson::error_code error)
 {
     if (error)
@@ -90,7 +99,11 @@ void read(od::value value, std::shared_ptr<Record>& out);
 
 void read(od::value value, std::string& out)
 {
-    out.assign(take(value.get_string()));
+    // Measured before it is copied (it stands in a record no longer than a real one).
+    const std::string_view text = take(value.get_string());
+    if (text.size() > longestOutputString)
+        throw TooLong{};
+    out.assign(text);
 }
 
 void read(od::value value, std::int64_t& out)

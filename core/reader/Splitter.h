@@ -57,8 +57,9 @@ bool isSpace(char c)
 
 class Pieces {
 public:
-    Pieces(std::string_view text, std::size_t capacity, const DoneWithText* doneWith = nullptr)
-        : text_(text), capacity_(capacity), doneWith_(doneWith)
+    Pieces(std::string_view text, std::size_t capacity, const DoneWithText* doneWith = nullptr,
+           const StopDecoding* stop = nullptr)
+        : text_(text), capacity_(capacity), doneWith_(doneWith), stop_(stop && *stop ? stop : nullptr)
     {
     }
     Pieces(const Pieces&) = delete;
@@ -77,6 +78,7 @@ public:
         findFileStarts();
         if (steppedBack_ || starts_.empty())
             return std::nullopt;
+        refuseLongRecords();
         // The first language runs from after the opening bracket to its first file.
         auto first = readLanguage(text_.substr(1, starts_.front() - 1));
         if (!first)
@@ -171,6 +173,20 @@ private:
             starts_.insert(starts_.end(), starts.begin(), starts.end());
     }
 
+    // Before anything is parsed: every piece, a file record and what follows it up to the
+    // next one (or the first language's own fields), is within what a real record takes, so
+    // that no parser takes memory for more.
+    void refuseLongRecords() const
+    {
+        if (starts_.front() > longestOutputRecord)
+            throw TooLong{text_.data()};
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const std::size_t next = i + 1 == starts_.size() ? text_.size() : starts_[i + 1];
+            if (next - starts_[i] > longestOutputRecord)
+                throw TooLong{text_.data() + starts_[i]};
+        }
+    }
+
     // The readable bytes from `at` to the end of the text's padding.
     simdjson::padded_string_view view(std::size_t at, std::size_t length) const
     {
@@ -254,7 +270,8 @@ private:
     // Runs `task(i, parser)` for every i below `count`, on this thread and,
     // for more than one, on as many others as there are cores (or as can be
     // started), each thread with a parser of its own. The first step back or
-    // error stops them all; an error is then thrown here.
+    // error stops them all; an error is then thrown here. Before each task,
+    // `stop` is asked whether to give up (Stopped).
     template <class Task>
     void inParallel(std::size_t count, Task&& task)
     {
@@ -264,6 +281,8 @@ private:
             if (steppedBack_.load(std::memory_order_relaxed))
                 return;
             try {
+                if (stop_ && (*stop_)())
+                    throw Stopped{};
                 auto& parser = parsers[thread] ? *parsers[thread] : parsers[thread].emplace();
                 task(i, parser);
             } catch (const StepBack&) {
@@ -319,6 +338,7 @@ private:
     std::string_view text_;
     std::size_t capacity_;
     const DoneWithText* doneWith_;
+    const StopDecoding* stop_;
     std::vector<std::size_t> starts_;
     std::vector<Batch> batches_;
     RecordBlock* block_ = nullptr;

@@ -47,6 +47,7 @@ std::vector<Language> cFamily()
         preprocessed({
             .name = "Objective-C",
             .extensions = {"m", "h"},
+            .checkedExtensions = {"m"}, // else MATLAB's
             .strings = {quoted("\""), character(), quoted("@\"")},
         }),
         preprocessed({
@@ -66,6 +67,36 @@ std::vector<Language> cFamily()
         preprocessed({
             .name = "Lex",
             .extensions = {"l", "lex"},
+        }),
+        preprocessed({
+            .name = "Arduino",
+            .extensions = {"ino"},
+            .rawStrings = RawStrings::Cpp,
+        }),
+        preprocessed({
+            .name = "OpenCL",
+            .extensions = {"cl", "opencl"},
+        }),
+        preprocessed({
+            .name = "GLSL",
+            .extensions = {"glsl", "vert", "frag", "geom", "tesc", "tese", "comp", "vsh", "fsh", "gdshader"},
+        }),
+        preprocessed({
+            .name = "HLSL",
+            .extensions = {"hlsl", "hlsli", "fx", "fxh", "cg", "cginc", "shader"},
+        }),
+        preprocessed({
+            .name = "Metal",
+            .extensions = {"metal"},
+            .rawStrings = RawStrings::Cpp,
+        }),
+        preprocessed({
+            .name = "ISPC",
+            .extensions = {"ispc"},
+        }),
+        preprocessed({
+            .name = "MQL",
+            .extensions = {"mq4", "mq5", "mqh"},
         }),
     };
 }

@@ -29,19 +29,22 @@ std::vector<Language> dataAndTextFamily()
         },
         {
             .name = "XML",
-            .extensions = {"xml", "xsd", "xsl", "xslt", "plist", "xaml", "csproj", "vcxproj", "props", "targets", "ts",
-                           "conf"},
+            .extensions = {"xml",   "xsd",     "xsl", "xslt", "plist",  "xaml",       "csproj", "vcxproj",
+                           "props", "targets", "ts",  "conf", "xib",    "storyboard", "resx",   "wxs",
+                           "fxml",  "xul",     "rss", "atom", "nuspec", "pom"},
             .checkedExtensions = {"conf"},
             .blockComments = {{"<!--", "-->"}},
+            .strings = {raw("<![CDATA[", "]]>")}, // its text is text, whatever it holds
         },
         {
             .name = "Markdown",
             .extensions = {"md", "markdown", "mdown", "mkd"},
             .blockComments = {{"<!--", "-->"}},
+            .strings = markdownCode,
         },
         {
             .name = "INI",
-            .extensions = {"ini", "cfg", "conf", "properties"},
+            .extensions = {"ini", "cfg", "conf", "editorconfig", "gitconfig"},
             .checkedExtensions = {"conf"},
             .lineComments = {";", "#"},
         },
@@ -55,7 +58,7 @@ std::vector<Language> dataAndTextFamily()
         },
         {
             .name = "TeX",
-            .extensions = {"tex", "sty", "cls", "ltx", "dtx", "bib"},
+            .extensions = {"tex", "sty", "cls", "ltx", "dtx", "bib", "ins"},
             .lineComments = {"%"},
             .codeEscapes = true,
         },

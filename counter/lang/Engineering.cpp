@@ -4,16 +4,47 @@
 
 namespace qm::counter {
 
+namespace {
+
+const std::vector<StringSyntax> fortranStrings{verbatimLine("'", "'"), verbatimLine("\"", "\"")};
+const Strings fortranComplexity{"if", "do", "select", "case", "where", ".and.", ".or."};
+const Strings verilogComplexity{"if", "for", "while", "case", "casex", "casez", "&&", "||", "?"};
+
+} // namespace
+
 std::vector<Language> engineeringFamily()
 {
     return {
+        // Free form. Strings have no escapes: a quote written twice stands for itself.
         {
             .name = "Fortran",
-            .extensions = {"f", "for", "ftn", "f77", "f90", "f95", "f03", "f08"},
+            .extensions = {"f90", "f95", "f03", "f08", "f18"},
             .lineComments = {"!"},
-            .strings = scriptStrings,
-            .complexity = {"if", "do", "select", "case", "where", ".and.", ".or."},
+            .strings = fortranStrings,
+            .complexity = fortranComplexity,
             .keywordsIgnoreCase = true,
+        },
+        // Fixed form: "C", "c" or "*" in column 1 makes the line a comment.
+        {
+            .name = "Fortran Legacy",
+            .extensions = {"f", "for", "ftn", "f77", "fpp"},
+            .lineComments = {"!"},
+            .strings = fortranStrings,
+            .complexity = fortranComplexity,
+            .keywordsIgnoreCase = true,
+            .columnComments = "Cc*",
+        },
+        // ".d" is also a shell script's or a make rule's: the content decides (Classifier).
+        {
+            .name = "D",
+            .extensions = {"d", "di"},
+            .checkedExtensions = {"d"},
+            .lineComments = slashes,
+            .blockComments = {{"/*", "*/"}, {"/+", "+/"}},
+            .nestedComments = true,
+            .strings = {quotedLines("\""), raw("`"), character()},
+            .complexity = cComplexity,
+            .rawStrings = RawStrings::Letter,
         },
         {
             .name = "Ada",
@@ -25,7 +56,8 @@ std::vector<Language> engineeringFamily()
         },
         {
             .name = "Pascal",
-            .extensions = {"pas", "pp", "dpr", "lpr", "dfm"},
+            .extensions = {"pas", "pp", "dpr", "lpr", "dfm", "lfm"},
+            .checkedExtensions = {"pp"}, // else Puppet's
             .lineComments = slashes,
             .blockComments = {{"{", "}"}, {"(*", "*)"}},
             .strings = {rawLine("'")},
@@ -50,19 +82,29 @@ std::vector<Language> engineeringFamily()
         },
         {
             .name = "Verilog",
-            .extensions = {"v", "vh", "sv", "svh"},
+            .extensions = {"v", "vh"},
             .lineComments = slashes,
             .blockComments = cBlock,
             .strings = {quoted("\"")},
-            .complexity = {"if", "for", "while", "case", "casex", "casez", "&&", "||", "?"},
+            .complexity = verilogComplexity,
+        },
+        {
+            .name = "SystemVerilog",
+            .extensions = {"sv", "svh"},
+            .lineComments = slashes,
+            .blockComments = cBlock,
+            .strings = {tripleQuoted("\"\"\""), quoted("\"")},
+            .complexity = verilogComplexity,
         },
         {
             .name = "MATLAB",
             .extensions = {"m"},
             .lineComments = {"%"},
             .blockComments = {{"%{", "%}"}},
-            .strings = {quoted("\"")},
+            .nestedComments = true,
+            .strings = {verbatimLine("\"", "\"")},
             .complexity = {"if", "elseif", "for", "while", "switch", "case", "catch", "&&", "||"},
+            .ownLineBlocks = true, // "%{" and "%}" alone on their lines
         },
         {
             .name = "Device Tree",
@@ -70,6 +112,61 @@ std::vector<Language> engineeringFamily()
             .lineComments = slashes,
             .blockComments = cBlock,
             .strings = {quoted("\"")},
+        },
+        {
+            .name = "WebAssembly",
+            .extensions = {"wat", "wast"},
+            .lineComments = {";;"},
+            .blockComments = {{"(;", ";)"}},
+            .nestedComments = true,
+            .strings = {quoted("\"")},
+        },
+        {
+            .name = "LLVM IR",
+            .extensions = {"ll"},
+            .lineComments = {";"},
+            .strings = {rawLine("\"")},
+        },
+        {
+            .name = "Linker Script",
+            .extensions = {"ld", "lds"},
+            .blockComments = cBlock,
+            .strings = {rawLine("\"")},
+        },
+        {
+            .name = "TLA+",
+            .extensions = {"tla"},
+            .lineComments = {"\\*"},
+            .blockComments = {{"(*", "*)"}},
+            .nestedComments = true,
+            .strings = {quoted("\"")},
+        },
+        {
+            .name = "Gnuplot",
+            .extensions = {"gp", "gnuplot", "plt"},
+            .lineComments = hash,
+            .strings = {quoted("\""), rawLine("'")},
+        },
+        {
+            .name = "M4",
+            .extensions = {"m4"},
+            .lineComments = {"#", "dnl"},
+            .wordStartComments = true,
+        },
+        {
+            .name = "LilyPond",
+            .extensions = {"ly", "ily"},
+            .lineComments = {"%"},
+            .blockComments = {{"%{", "%}"}},
+            .strings = {quotedLines("\"")},
+        },
+        {
+            .name = "Bluespec",
+            .extensions = {"bsv"},
+            .lineComments = slashes,
+            .blockComments = cBlock,
+            .strings = {quoted("\"")},
+            .complexity = verilogComplexity,
         },
     };
 }

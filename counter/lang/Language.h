@@ -22,6 +22,8 @@ struct StringSyntax {
     bool character = false; // a character literal: one code point or one escape, else plain code
     bool docstring = false; // as a statement of its own it is documentation, counted as comment
     bool doubled = false;   // the closing delimiter written twice stands for itself ("" in @"...")
+    bool single = false;    // the opener and one character (or an escape and one), no close: $" #\( ?"
+    char escape = '\\';     // what escapes the next byte, where `escapes`: "`" in PowerShell
 };
 
 // Here-documents: after `<<WORD` the following lines up to a line holding WORD are the
@@ -35,11 +37,15 @@ enum class HereDocuments {
 };
 
 // Strings whose contents have no escapes and whose closing delimiter the opening one chooses.
+// The kinds from Letter on open at more than a double quote.
 enum class RawStrings {
     None,
     Cpp,    // R"delim( ... )delim", also u8R, uR, UR, LR
     Rust,   // r"...", r#"..."#, br"...", cr"..."
     CSharp, // """...""", """"..."""" ...: closed by a run of as many quotes as opened it
+    Letter, // r"...", r'...', r'''...''': an "r" or "R" before a string of the table (D, Dart)
+    Word,   // any word right before a quote: r"...", re"..." ("" stands for a quote) (Nim)
+    Braced, // {|...|}, {id|...|id} (OCaml)
 };
 
 // One language of the counter: how files are recognised and how their lines are read.
@@ -102,10 +108,29 @@ struct Language {
     // whose text runs to their end tag; a comment opens only in the text between tags (HTML).
     bool markupTags = false;
     bool unicodeLineEnds = false; // "\u000a" and "\u000d" end a line comment (Java reads such escapes first)
+
+    // One of these bytes in column `commentColumn` (from 0) makes the line a comment; what
+    // stands before that column is a sequence area, ignored (fixed-form Fortran, COBOL).
+    std::string columnComments;
+    unsigned commentColumn = 0;
+    // A line comment marker followed (after more of its last byte) by one of these bytes is
+    // an operator ("-->" in Haskell).
+    std::string operatorSymbols;
+    std::vector<std::string> notComments; // tokens that start like a comment and are not ("(*)" in F#)
+    bool ownLineBlocks = false;           // block comments open and close only alone on their line (MATLAB)
+    bool stringsInComments = false;       // strings inside block comments are read as strings (OCaml)
+    std::string datumComment;             // comments out the datum after it: "#;" (Scheme)
+    // The file is a notebook: a JSON document whose cells' sources are counted, its code
+    // cells by the notebook's language, its text cells as comments.
+    bool notebook = false;
 };
 
 // The language table: every language the counter knows, in a fixed order.
 const std::vector<Language>& languages();
+
+// The languages in the order of their names, one a line, each with its extensions (".c"),
+// whole file names and file name starts ("Dockerfile.*"): what --languages prints.
+std::string languageList();
 
 // Index of the language with this display name, or -1.
 int languageIndex(std::string_view name);

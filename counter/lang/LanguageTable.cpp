@@ -3,48 +3,30 @@
 #include "counter/lang/Families.h"
 
 #include <algorithm>
-#include <array>
+#include <cctype>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace qm::counter {
 
 namespace {
 
-// The table's order: a language's place is its index in the output's records, and where
-// several languages claim one extension (".h", ".m", ".d", ".ts") they are the file's
-// possible languages in this order.
-// clang-format off
-constexpr std::array<std::string_view, 77> tableOrder{
-    "C", "C++", "C Header", "C++ Header", "Objective-C", "Objective-C++", "Swift", "Rust", "Go", "Java",
-    "Kotlin", "Scala", "C#", "F#", "Python", "Ruby", "Perl", "PHP", "JavaScript", "TypeScript", "JSX", "TSX",
-    "HTML", "CSS", "SCSS", "Shell", "PowerShell", "Makefile", "CMake", "Dockerfile", "YAML", "TOML", "JSON",
-    "XML", "Markdown", "SQL", "Lua", "R", "Julia", "Haskell", "OCaml", "Elixir", "Erlang", "Clojure", "Lisp",
-    "Scheme", "Dart", "Zig", "Nim", "D", "Fortran", "Ada", "Pascal", "Assembly", "Verilog", "VHDL",
-    "Protocol Buffers", "Groovy", "Gradle", "Vue", "Svelte", "TeX", "Plain Text", "MATLAB", "CUDA",
-    "Device Tree", "Yacc", "Lex", "AWK", "Batch", "INI", "ReStructuredText", "Diff", "Fish", "C Shell",
-    "Vim Script", "ERB",
-};
-// clang-format on
-
+// The table's order is the families' and, in each, the order of its list: a language's place
+// is its index in the output's records, and where several languages claim one extension
+// (".h", ".m", ".d", ".ts", ".pro") they are the file's possible languages in this order,
+// the first one whose content a file looks like winning (Classifier).
 std::vector<Language> buildTable()
 {
-    std::vector<Language> all;
-    for (auto family : {cFamily, cStyleFamily, scriptingFamily, shellFamily, webFamily, functionalFamily,
-                        dataAndTextFamily, engineeringFamily})
-        for (Language& language : family())
-            all.push_back(std::move(language));
-    if (all.size() != tableOrder.size())
-        throw std::logic_error("the language table's order does not name every language once");
     std::vector<Language> table;
-    table.reserve(all.size());
-    for (const std::string_view name : tableOrder) {
-        const auto found = std::find_if(all.begin(), all.end(), [name](const Language& l) { return l.name == name; });
-        if (found == all.end())
-            throw std::logic_error("the language table's order names a language no family has");
-        table.push_back(std::move(*found));
-        found->name.clear(); // taken
-    }
+    for (auto family : {cFamily, cStyleFamily, scriptingFamily, shellFamily, webFamily, functionalFamily,
+                        dataAndTextFamily, engineeringFamily, templateFamily, configFamily, classicFamily})
+        for (Language& language : family())
+            table.push_back(std::move(language));
+    for (std::size_t i = 0; i < table.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (table[i].name == table[j].name)
+                throw std::logic_error("the language table names " + table[i].name + " twice");
     return table;
 }
 
@@ -63,6 +45,43 @@ int languageIndex(std::string_view name)
         if (table[i].name == name)
             return static_cast<int>(i);
     return -1;
+}
+
+std::string languageList()
+{
+    std::vector<const Language*> sorted;
+    std::size_t width = 0;
+    for (const Language& l : languages()) {
+        sorted.push_back(&l);
+        width = std::max(width, l.name.size());
+    }
+    const auto key = [](const Language* l) {
+        std::string k = l->name;
+        for (char& c : k)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return k;
+    };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const Language* a, const Language* b) { return key(a) < key(b); });
+    std::string out;
+    for (const Language* l : sorted) {
+        std::string names;
+        const auto add = [&names](std::string_view text) {
+            if (!names.empty())
+                names += ' ';
+            names += text;
+        };
+        for (const auto& e : l->extensions)
+            add("." + e);
+        for (const auto& n : l->fileNames)
+            add(n);
+        for (const auto& n : l->fileNamePrefixes)
+            add(n + "*");
+        out += l->name;
+        out.append(width + 2 - l->name.size(), ' ');
+        out += names + "\n";
+    }
+    return out;
 }
 
 const std::vector<UnreadContent>& unreadContent()

@@ -4,24 +4,44 @@
 
 namespace qm::counter {
 
+namespace {
+
+// Python's comments and strings: a triple-quoted string standing as a statement of its own is
+// documentation.
+Language python(Language l)
+{
+    l.lineComments = hash;
+    l.strings = {docstring("\"\"\""), docstring("'''"), quoted("\""), quoted("'")};
+    l.complexity = pyComplexity;
+    l.stringPrefixes = "rbuf";
+    l.docstringStatements = true;
+    return l;
+}
+
+Language plainPython(Language l)
+{
+    l.lineComments = hash;
+    l.strings = {tripleQuoted("\"\"\""), tripleQuoted("'''"), quoted("\""), quoted("'")};
+    l.complexity = pyComplexity;
+    return l;
+}
+
+} // namespace
+
 std::vector<Language> scriptingFamily()
 {
     return {
-        {
+        python({
             .name = "Python",
             .extensions = {"py", "pyw", "pyi"},
             .fileNames = {"sconstruct", "sconscript"},
             .interpreters = {"python", "pypy"},
-            .lineComments = hash,
-            .strings = {docstring("\"\"\""), docstring("'''"), quoted("\""), quoted("'")},
-            .complexity = pyComplexity,
-            .stringPrefixes = "rbuf",
-            .docstringStatements = true,
-        },
+        }),
         {
             .name = "Ruby",
             .extensions = {"rb", "rake", "gemspec", "ru"},
-            .fileNames = {"rakefile", "gemfile", "vagrantfile"},
+            .fileNames = {"rakefile", "gemfile", "vagrantfile", "podfile", "fastfile", "brewfile", "guardfile",
+                          "capfile", "dangerfile", "berksfile", "appfile", "thorfile"},
             .interpreters = {"ruby", "jruby"},
             .lineComments = hash,
             .lineStartComments = {"=begin"},
@@ -91,7 +111,7 @@ std::vector<Language> scriptingFamily()
         },
         {
             .name = "R",
-            .extensions = {"r", "rmd"},
+            .extensions = {"r"},
             .interpreters = {"rscript"},
             .lineComments = hash,
             .strings = {quotedLines("\""), quotedLines("'")},
@@ -106,6 +126,155 @@ std::vector<Language> scriptingFamily()
             .nestedComments = true,
             .strings = {docstring("\"\"\""), quotedLines("\""), character()},
             .complexity = {"if", "elseif", "for", "while", "catch", "&&", "||", "?"},
+        },
+        python({.name = "Cython", .extensions = {"pyx", "pxd", "pxi"}, .interpreters = {"cython"}}),
+        python({.name = "Mojo", .extensions = {"mojo", "\xF0\x9F\x94\xA5"}, .interpreters = {"mojo"}}),
+        // Python's grammar without its documentation strings: a string is code. A file named
+        // BUILD is Bazel's only when it reads like it (perf's Build files are make rules).
+        plainPython({.name = "Starlark",
+                     .extensions = {"bzl", "bazel", "star", "sky"},
+                     .fileNames = {"build", "workspace", "tiltfile", "buck"},
+                     .checkedExtensions = {""}}),
+        plainPython({.name = "Snakemake", .extensions = {"smk"}, .fileNames = {"snakefile"}}),
+        plainPython({.name = "GDScript", .extensions = {"gd"}}),
+        plainPython({.name = "Xonsh", .extensions = {"xsh"}, .interpreters = {"xonsh"}}),
+        {
+            .name = "Meson",
+            .fileNames = {"meson.build", "meson_options.txt", "meson.options"},
+            .lineComments = hash,
+            .strings = {raw("'''"), quoted("'")},
+            .complexity = {"if", "elif", "foreach", "and", "or"},
+        },
+        {
+            .name = "Raku",
+            .extensions = {"raku", "rakumod", "rakutest", "rakudoc", "p6", "pm6", "pl6", "nqp"},
+            .interpreters = {"raku", "perl6", "rakudo"},
+            .lineComments = hash,
+            .blockComments = {{"#`(", ")"}, {"#`[", "]"}, {"#`{", "}"}, {"#`<", ">"}},
+            .lineStartComments = {"=begin"},
+            .lineStartCommentEnd = "=end",
+            .strings = {quotedLines("\""), quotedLines("'")},
+            .complexity = {"if", "elsif", "unless", "for", "while", "until", "when", "given", "&&", "||", "and", "or"},
+        },
+        {
+            .name = "Crystal",
+            .extensions = {"cr"},
+            .interpreters = {"crystal"},
+            .lineComments = hash,
+            .strings = {quotedLines("\""), character()},
+            .complexity = rubyComplexity,
+            .hereDocuments = HereDocuments::Ruby,
+            .interpolation = "#{",
+        },
+        {
+            .name = "Tcl",
+            .extensions = {"tcl", "tk", "itcl", "tm", "exp"},
+            .interpreters = {"tclsh", "wish", "expect"},
+            .firstTextComments = hash,
+            .strings = {quotedLines("\"")},
+            .complexity = {"if", "elseif", "for", "foreach", "while", "switch", "catch", "&&", "||"},
+            .codeEscapes = true,
+        },
+        {
+            .name = "CoffeeScript",
+            .extensions = {"coffee", "cson", "iced"},
+            .fileNames = {"cakefile"},
+            .interpreters = {"coffee"},
+            .lineComments = hash,
+            .blockComments = {{"###", "###"}},
+            .strings = {tripleQuoted("\"\"\""), tripleQuoted("'''"), quotedLines("\""), quotedLines("'"), raw("`")},
+            .complexity = {"if", "unless", "for", "while", "until", "switch", "when", "catch", "&&", "||", "and", "or"},
+        },
+        {
+            .name = "LiveScript",
+            .extensions = {"ls"},
+            .interpreters = {"lsc"},
+            .lineComments = hash,
+            .blockComments = cBlock,
+            .strings = {tripleQuoted("\"\"\""), tripleQuoted("'''"), quotedLines("\""), quotedLines("'")},
+            .complexity = {"if", "unless", "for", "while", "until", "switch", "case", "catch", "&&", "||", "and", "or"},
+        },
+        {
+            .name = "MoonScript",
+            .extensions = {"moon"},
+            .interpreters = {"moon"},
+            .lineComments = {"--"},
+            .strings = {quotedLines("\""), quotedLines("'")},
+            .complexity = {"if", "elseif", "unless", "for", "while", "switch", "when", "and", "or"},
+            .longBracketStrings = true,
+        },
+        {
+            .name = "Luau",
+            .extensions = {"luau"},
+            .lineComments = {"--"},
+            .strings = {quoted("\""), quoted("'"), quotedLines("`")},
+            .complexity = {"if", "elseif", "for", "while", "repeat", "and", "or"},
+            .longBracketComment = "--",
+            .longBracketStrings = true,
+            .firstLineComment = "#",
+            .skipSpaceEscapes = true,
+        },
+        {
+            .name = "Teal",
+            .extensions = {"tl"},
+            .lineComments = {"--"},
+            .strings = {quoted("\""), quoted("'")},
+            .complexity = {"if", "elseif", "for", "while", "repeat", "and", "or"},
+            .longBracketComment = "--",
+            .longBracketStrings = true,
+            .skipSpaceEscapes = true,
+        },
+        {
+            .name = "Nushell",
+            .extensions = {"nu"},
+            .interpreters = {"nu"},
+            .lineComments = hash,
+            .strings = {quotedLines("\""), raw("'"), raw("`")},
+            .complexity = {"if", "for", "while", "loop", "match", "and", "or"},
+            .wordStartComments = true,
+        },
+        {
+            .name = "Elvish",
+            .extensions = {"elv"},
+            .interpreters = {"elvish"},
+            .lineComments = hash,
+            .strings = {quotedLines("\""), verbatim("'", "'")},
+            .complexity = {"if", "elif", "for", "while", "try", "and", "or"},
+            .wordStartComments = true,
+        },
+        {
+            .name = "Inko",
+            .extensions = {"inko"},
+            .lineComments = hash,
+            .strings = {quotedLines("\""), quotedLines("'")},
+            .complexity = {"if", "while", "loop", "match", "case", "and", "or"},
+        },
+        {
+            .name = "Roc",
+            .extensions = {"roc"},
+            .lineComments = hash,
+            .strings = {tripleQuoted("\"\"\""), quoted("\""), character()},
+            .complexity = {"if", "when", "is", "and", "or", "&&", "||"},
+        },
+        {
+            .name = "jq",
+            .extensions = {"jq"},
+            .lineComments = hash,
+            .strings = {quoted("\"")},
+            .complexity = {"if", "elif", "and", "or", "try"},
+        },
+        {
+            .name = "sed",
+            .extensions = {"sed"},
+            .interpreters = {"sed"},
+            .firstTextComments = hash,
+        },
+        // A notebook's code cells are counted by its own language; its text cells are comments.
+        {
+            .name = "Jupyter Notebook",
+            .extensions = {"ipynb"},
+            .strings = {quoted("\"")},
+            .notebook = true,
         },
         {
             .name = "AWK",

@@ -9,8 +9,8 @@ std::vector<Language> shellFamily()
     return {
         {
             .name = "Shell",
-            .extensions = {"sh", "bash", "zsh", "ksh", "bats", "d"},
-            .fileNames = {".bashrc", ".bash_profile", ".zshrc", ".profile", ".bash_aliases"},
+            .extensions = {"sh", "bash", "zsh", "ksh", "bats", "d", "ebuild", "eclass"},
+            .fileNames = {".bashrc", ".bash_profile", ".zshrc", ".profile", ".bash_aliases", "pkgbuild", "apkbuild"},
             .checkedExtensions = {"d"},
             .interpreters = {"sh", "bash", "zsh", "ksh", "dash", "ash", "mksh"},
             .lineComments = hash,
@@ -28,7 +28,10 @@ std::vector<Language> shellFamily()
             .interpreters = {"pwsh", "powershell"},
             .lineComments = hash,
             .blockComments = {{"<#", "#>"}},
-            .strings = {quotedLines("\""), raw("'")},
+            // The escape character is the backtick; a quote written twice stands for itself,
+            // and here-strings run from @" to "@.
+            .strings = {raw("@\"", "\"@"), raw("@'", "'@"), doubledToo(escapedBy(quotedLines("\""), '`')),
+                        verbatim("'", "'")},
             .complexity = {"if", "elseif", "for", "foreach", "while", "switch", "catch", "-and", "-or"},
             .keywordsIgnoreCase = true,
         },
@@ -56,7 +59,8 @@ std::vector<Language> shellFamily()
         {
             .name = "Batch",
             .extensions = {"bat", "cmd"},
-            .lineComments = {"rem ", "REM ", "Rem ", "@rem ", "@REM ", "::"},
+            .lineComments = {"::"},
+            .firstTextComments = {"rem", "REM", "Rem", "@rem", "@REM", "@Rem"},
             .complexity = {"if", "for"},
             .keywordsIgnoreCase = true,
         },
@@ -64,6 +68,7 @@ std::vector<Language> shellFamily()
             .name = "Makefile",
             .extensions = {"mk", "mak", "make", "d"},
             .fileNames = {"makefile", "gnumakefile", "kbuild"},
+            .fileNamePrefixes = {"makefile.", "gnumakefile."},
             .checkedExtensions = {"d"},
             .interpreters = {"make"},
             .lineComments = hash,
@@ -85,6 +90,32 @@ std::vector<Language> shellFamily()
             .extensions = {"dockerfile"},
             .fileNames = {"dockerfile", "containerfile"},
             .fileNamePrefixes = {"dockerfile.", "containerfile."},
+            .lineComments = hash,
+        },
+        {
+            .name = "Just",
+            .extensions = {"just"},
+            .fileNames = {"justfile", ".justfile"},
+            .lineComments = hash,
+            .strings = {tripleQuoted("\"\"\""), raw("'''"), quoted("\""), rawLine("'")},
+            .complexity = {"if", "&&", "||"},
+            .wordStartComments = true,
+        },
+        {
+            .name = "Ninja",
+            .extensions = {"ninja"},
+            .lineComments = hash,
+        },
+        {
+            .name = "GN",
+            .extensions = {"gn", "gni"},
+            .lineComments = hash,
+            .strings = {quoted("\"")},
+            .complexity = {"if", "foreach", "&&", "||"},
+        },
+        {
+            .name = "Earthfile",
+            .fileNames = {"earthfile"},
             .lineComments = hash,
         },
         {

@@ -56,6 +56,15 @@ std::vector<Language> webFamily()
             .extensions = {"svelte"},
             .blockComments = {{"<!--", "-->"}, {"/*", "*/"}},
         }),
+        scripted({
+            .name = "QML",
+            .extensions = {"qml", "qmltypes"},
+        }),
+        scripted({
+            .name = "Astro",
+            .extensions = {"astro"},
+            .blockComments = {{"<!--", "-->"}, {"/*", "*/"}},
+        }),
         {
             .name = "HTML",
             .extensions = {"html", "htm", "xhtml"},
@@ -75,6 +84,36 @@ std::vector<Language> webFamily()
             .blockComments = cBlock,
             .strings = scriptStrings,
             .complexity = {"@if", "@else", "@each", "@for", "@while"},
+        },
+        {
+            .name = "Less",
+            .extensions = {"less"},
+            .lineComments = slashes,
+            .blockComments = cBlock,
+            .strings = scriptStrings,
+            .complexity = {"when", "and", "or"},
+        },
+        {
+            .name = "Sass",
+            .extensions = {"sass"},
+            .lineComments = slashes,
+            .blockComments = cBlock,
+            .strings = scriptStrings,
+            .complexity = {"@if", "@else", "@each", "@for", "@while"},
+        },
+        {
+            .name = "Stylus",
+            .extensions = {"styl", "stylus"},
+            .lineComments = slashes,
+            .blockComments = cBlock,
+            .strings = scriptStrings,
+            .complexity = {"if", "unless", "for", "&&", "||"},
+        },
+        {
+            .name = "PostCSS",
+            .extensions = {"pcss", "postcss"},
+            .blockComments = cBlock,
+            .strings = scriptStrings,
         },
         {
             .name = "ERB",

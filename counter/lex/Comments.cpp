@@ -74,20 +74,131 @@ const char* LineCounter::block(const char* p)
         markComment();
     if (q != p)
         return q;
-    if (blockNests_ && matches(p, blockOpen_)) {
+    if (blockNests_ && matches(p, blockOpen_) && (syntax_.plainBlocks || ownLineDelimiter(p, blockOpen_))) {
         ++depth_;
         markComment();
         return p + blockOpen_.size();
     }
-    if (matches(p, blockClose_)) {
+    if (matches(p, blockClose_) && (syntax_.plainBlocks || ownLineDelimiter(p, blockClose_))) {
         markComment();
         if (--depth_ == 0)
             mode_ = Mode::Code;
         return p + blockClose_.size();
     }
+    if (!syntax_.plainBlocks && language_.stringsInComments && (*p == '"' || *p == '\''))
+        return commentLiteral(p);
     if (!isSpace(*p))
         markComment();
     return p + 1;
+}
+
+bool LineCounter::ownLineDelimiter(const char* at, std::string_view delimiter)
+{
+    return !language_.ownLineBlocks || aloneOnLine(at, delimiter.size());
+}
+
+const char* LineCounter::commentLiteral(const char* p)
+{
+    // Strings are read inside comments, as the language's lexer does ("(* "*)" *)" is one
+    // comment); so are character literals, so that '"' opens nothing.
+    markComment();
+    if (*p == '\'') {
+        const std::size_t length = characterLiteral(p);
+        return p + (length ? length : 1);
+    }
+    for (std::size_t i = 0; i < language_.strings.size(); ++i) {
+        if (language_.strings[i].open == "\"") {
+            openTableString(i, true);
+            quote_.inComment = true;
+            return p + 1;
+        }
+    }
+    return p + 1;
+}
+
+const char* LineCounter::columnComment(const char* p)
+{
+    // A comment mark in its column; the bytes before it are a sequence area (COBOL's
+    // columns 1 to 6), so what they held is no code.
+    const std::uint64_t column = offsetOf(p) - lineStart_;
+    if (column != language_.commentColumn || language_.columnComments.find(*p) == std::string::npos)
+        return p;
+    if (column > 0 && lineBefore(p).size() != column)
+        return p; // the line started in an earlier read too long ago to tell
+    hasCode_ = false;
+    markComment();
+    commentStart_ = offsetOf(p);
+    mode_ = Mode::LineComment;
+    return p + 1;
+}
+
+bool LineCounter::aloneOnLine(const char* at, std::size_t size)
+{
+    // Only white space before `at` on its line and after its `size` bytes.
+    for (const char c : lineBefore(at))
+        if (!isSpace(c))
+            return false;
+    for (const char* q = at + size; q < end_ && *q != '\n'; ++q)
+        if (!isSpace(*q))
+            return false;
+    return true;
+}
+
+const char* LineCounter::datum(const char* p)
+{
+    // The datum after "#;": a list to its matching bracket, a string, or an atom to the next
+    // delimiter, all comment; white space and line ends may come before it.
+    while (p < limit_ && *p != '\n') {
+        const char c = *p;
+        const bool top = datumStarted_ && datumDepth_ == 0;
+        if (isSpace(c)) {
+            if (top) {
+                mode_ = Mode::Code;
+                return p;
+            }
+            ++p;
+            continue;
+        }
+        if (top && isOneOf(c, "()[]\";")) {
+            mode_ = Mode::Code; // the atom has ended
+            return p;
+        }
+        markComment();
+        if (c == ';') {
+            // A comment inside the datum, to the line's end; then the datum goes on.
+            commentStart_ = offsetOf(p);
+            afterComment_ = Mode::Datum;
+            mode_ = Mode::LineComment;
+            return p + 1;
+        }
+        if (c == '"') {
+            for (std::size_t i = 0; i < language_.strings.size(); ++i) {
+                if (language_.strings[i].open == "\"") {
+                    datumStarted_ = true;
+                    openTableString(i, true);
+                    quote_.inComment = quote_.inDatum = true;
+                    return p + 1;
+                }
+            }
+        }
+        if (c == '(' || c == '[') {
+            datumStarted_ = true;
+            ++datumDepth_;
+        } else if (c == ')' || c == ']') {
+            if (datumDepth_ == 0 || --datumDepth_ == 0) {
+                mode_ = Mode::Code;
+                return p + 1;
+            }
+        } else if (c == '#' && p + 2 < end_ && p[1] == '\\' && p[2] != '\n') {
+            datumStarted_ = true; // a character, "#\(" too
+            p += 3;
+            continue;
+        } else if (!isOneOf(c, "'`,@")) {
+            datumStarted_ = true; // quotes before a datum are part of it
+        }
+        ++p;
+    }
+    return p; // an atom ends at its line's end (leaveAtLineEnd)
 }
 
 } // namespace qm::counter

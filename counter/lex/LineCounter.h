@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm::counter {
@@ -44,18 +46,46 @@ class LineCounter {
 public:
     explicit LineCounter(const Syntax& syntax);
 
+    // Starts reading at `offset`, where a line starts, as if plain code went on there;
+    // `before` ends with the bytes just before it (the last Syntax::lookahead of them are
+    // kept). A guess, for counting a file in pieces: see sameState.
+    LineCounter(const Syntax& syntax, std::uint64_t offset, std::string_view before);
+
     // Reads bytes [data, data + size). Unless `atEnd`, bytes near the end may be left for the
     // next call (at most Syntax::lookahead of them): returns how many were taken. The caller
-    // passes the rest again, followed by more of the file.
-    std::size_t feed(const char* data, std::size_t size, bool atEnd);
+    // passes the rest again, followed by more of the file. Reading stops at `stop` bytes in
+    // (or just past it, when a token runs over it), the bytes after it looked at as ever.
+    std::size_t feed(const char* data, std::size_t size, bool atEnd, std::size_t stop = SIZE_MAX);
 
     // The figures once the whole file has been fed.
     Counts finish();
+
+    // Where in the file the next byte to read lies.
+    std::uint64_t offset() const { return offset_; }
+
+    // The figures of the lines ended so far, which start again from nothing.
+    Counts takeCounts() { return std::exchange(counts_, Counts{}); }
+
+    // Whether the two counters, having read to the same line start, read whatever follows
+    // alike: their figures aside, all they carry from line to line is the same (lex/State.cpp).
+    bool sameState(const LineCounter& other) const;
+
+    // A counter that goes on from here as this one would, apart from it.
+    std::unique_ptr<LineCounter> copy() const;
 
     // Convenience: counts a whole text at once.
     static Counts count(const Syntax& syntax, std::string_view text);
 
 private:
+    // The parts of sameState for a block comment and a datum comment, which a string inside
+    // either goes back to.
+    bool sameBlock(const LineCounter& other) const;
+    bool sameDatum(const LineCounter& other) const;
+
+    // A plain copy points into the original's own delimiters: copy() mends that.
+    LineCounter(const LineCounter&) = default;
+    LineCounter& operator=(const LineCounter&) = delete;
+
     enum class Mode {
         Code,
         LineComment,
@@ -69,6 +99,7 @@ private:
         Indented, // a YAML block scalar
         Tag,      // inside a markup tag, up to its ">"
         RawText,  // the text of <script> or <style>
+        Datum,    // the datum a datum comment ("#;") comments out
     };
 
     // The string, regular expression or quote-like operator being read.
@@ -87,6 +118,9 @@ private:
         bool bracketed = false;  // the next part has delimiters of its own
         bool flags = false;      // letters after the closing delimiter are flags
         bool skipsSpace = false; // after Lua's "\z": white space and line ends, up to the next text
+        bool inComment = false;  // a string inside a block comment: its close goes back to the comment
+        bool inDatum = false;    // ... inside a datum comment
+        char escape = '\\';
     };
 
     // Modes, each reading from p up to a line end, the limit or a change of mode.
@@ -103,6 +137,7 @@ private:
     const char* indented(const char* p);    // BlockScalars.cpp
     const char* tagBody(const char* p);     // Markup.cpp
     const char* rawText(const char* p);     // Markup.cpp
+    const char* datum(const char* p);       // Comments.cpp
 
     // The token at p in code: the openers its byte may start (Syntax::tokens) are tried in
     // order, then a word, then a byte of plain code (Openers.cpp).
@@ -134,10 +169,16 @@ private:
     const char* complexityOperator(const char* p);
 
     // Tokens the openers above lead to.
-    const char* quoteOperator(const char* p, std::string_view name); // QuoteOperators.cpp
-    const char* rawString(const char* p);                            // Literals.cpp
-    const char* podOpener(const char* p);                            // LineStartBlocks.cpp
-    const char* escapedLineEnd(const char* p);                       // Comments.cpp
+    const char* quoteOperator(const char* p, std::string_view name);   // QuoteOperators.cpp
+    const char* rawString(const char* p);                              // Literals.cpp
+    const char* prefixedRawString(const char* p);                      // Literals.cpp
+    const char* bracedString(const char* p);                           // Literals.cpp
+    const char* podOpener(const char* p);                              // LineStartBlocks.cpp
+    const char* escapedLineEnd(const char* p);                         // Comments.cpp
+    const char* columnComment(const char* p);                          // Comments.cpp
+    const char* commentLiteral(const char* p);                         // Comments.cpp
+    bool aloneOnLine(const char* at, std::size_t size);                // Comments.cpp
+    bool ownLineDelimiter(const char* at, std::string_view delimiter); // Comments.cpp
 
     void openTableString(std::size_t index, bool docstring);
     void openQuote(std::string close, bool escapes, char opener = 0);
@@ -219,6 +260,9 @@ private:
     bool blockNests_ = false;
     std::uint64_t depth_ = 0;
     bool closeBlockAtLineEnd_ = false;
+    // A datum comment: its brackets open, and whether its datum has started.
+    std::uint64_t datumDepth_ = 0;
+    bool datumStarted_ = false;
 
     // Strings and their relatives.
     Quote quote_;

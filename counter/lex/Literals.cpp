@@ -17,12 +17,33 @@ const char* LineCounter::stringOpener(const char* p)
     if (l.nodeStartQuotes && !startsNode(p))
         return p; // a quote inside a plain scalar ("it's")
     const char* q;
-    if (*p == '"' && l.rawStrings != RawStrings::None && (q = rawString(p)) != p)
+    // Raw strings open at a double quote, but for the prefixed and braced kinds.
+    if (l.rawStrings != RawStrings::None && (*p == '"' || l.rawStrings >= RawStrings::Letter) &&
+        (q = rawString(p)) != p)
         return q;
     for (std::size_t i = 0; i < l.strings.size(); ++i) {
         const StringSyntax& s = l.strings[i];
         if (!matches(p, s.open))
             continue;
+        if (s.single) [[unlikely]] {
+            // The character after the prefix is the literal's, whatever it is ($" #\; ?"), and
+            // with escapes so is the one after a backslash ($\"); a line end is never one.
+            const char* c = p + s.open.size();
+            if (c < end_ && *c != '\n' && s.escapes && *c == s.escape)
+                ++c;
+            if (c < end_ && *c != '\n' && *c != '\r') {
+                // One code point: a lead byte and as many continuation bytes as it calls for,
+                // else the byte alone (never a line end after a stray lead byte).
+                std::size_t length = std::min<std::size_t>(utf8Length(static_cast<unsigned char>(*c)),
+                                                           static_cast<std::size_t>(end_ - c));
+                for (std::size_t i = 1; i < length; ++i)
+                    if ((static_cast<unsigned char>(c[i]) & 0xC0) != 0x80)
+                        length = 1;
+                c += length;
+            }
+            markCode(p);
+            return c;
+        }
         if (s.character) {
             const std::size_t length = characterLiteral(p);
             if (length == 0)
@@ -61,8 +82,14 @@ const char* LineCounter::stringOpener(const char* p)
 
 const char* LineCounter::rawString(const char* p)
 {
-    // The raw strings of the language, opening at the quote p; p when there is none.
+    // The raw strings of the language, opening at the quote (or brace) p; p when there is none.
     const RawStrings kind = language_.rawStrings;
+    if (kind == RawStrings::Letter || kind == RawStrings::Word)
+        return prefixedRawString(p);
+    if (kind == RawStrings::Braced)
+        return bracedString(p);
+    if (*p != '"')
+        return p;
     if (kind == RawStrings::CSharp) {
         // Three quotes or more open a raw string, closed by a run of as many; fewer are its text.
         std::size_t quotes = 1;
@@ -117,6 +144,49 @@ const char* LineCounter::rawString(const char* p)
         }
     }
     return p;
+}
+
+const char* LineCounter::prefixedRawString(const char* p)
+{
+    // r"...", r'''...''' (the string of the table opening at p, without escapes); in Nim any
+    // word names a raw string, where "" stands for a quote.
+    const bool anyWord = language_.rawStrings == RawStrings::Word;
+    const std::string_view before = behind(p, Syntax::lookahead);
+    if (before.empty() || !isWord(before.back()))
+        return p;
+    if (!anyWord) {
+        if (lower(static_cast<unsigned char>(before.back())) != 'r' ||
+            (before.size() > 1 && isWord(before[before.size() - 2])))
+            return p;
+    }
+    for (std::size_t i = 0; i < language_.strings.size(); ++i) {
+        const StringSyntax& s = language_.strings[i];
+        if (s.character || s.single || !matches(p, s.open))
+            continue;
+        markCode(p);
+        openQuote(std::string(s.close), false);
+        quote_.multiline = s.multiline;
+        quote_.doubled = anyWord && s.close.size() == 1;
+        return p + s.open.size();
+    }
+    return p;
+}
+
+const char* LineCounter::bracedString(const char* p)
+{
+    // {|...|} and {id|...|id}: no escapes, closed by "|", the same id and "}".
+    if (*p != '{')
+        return p;
+    const char* q = p + 1;
+    while (q < end_ && q - p < 64 && ((*q >= 'a' && *q <= 'z') || *q == '_'))
+        ++q;
+    if (q >= end_ || *q != '|')
+        return p;
+    std::string close(1, '|');
+    close.append(p + 1, q).push_back('}');
+    markCode(p);
+    openQuote(std::move(close), false);
+    return q + 1;
 }
 
 const char* LineCounter::longBracket(const char* p)
@@ -188,6 +258,7 @@ void LineCounter::openTableString(std::size_t index, bool docstring)
     quote_.docstring = docstring;
     quote_.doubled = s.doubled;
     quote_.templated = static_cast<int>(index) == syntax_.templateString;
+    quote_.escape = s.escape;
     inClass_ = false;
     mode_ = Mode::String;
 }
@@ -228,7 +299,7 @@ const char* LineCounter::string(const char* p)
     if (q != p)
         return q;
     const char c = *p;
-    if (quote_.escapes && c == '\\') {
+    if (quote_.escapes && c == quote_.escape) {
         markString();
         // An escaped line end carries the string on to the next line.
         if (p + 1 < end_ && p[1] == '\n') {
@@ -276,6 +347,9 @@ const char* LineCounter::string(const char* p)
             --quote_.parts;
             if (quote_.bracketed)
                 mode_ = Mode::QuoteGap;
+        } else if (quote_.inComment) {
+            // Back into the comment; a datum comment's string at its top is the whole datum.
+            mode_ = quote_.inDatum ? (datumDepth_ == 0 ? Mode::Code : Mode::Datum) : Mode::Block;
         } else {
             mode_ = Mode::Code;
             // Flags ("/x/i", "s{a}{b}gr") belong to the regex, whatever letters they are.

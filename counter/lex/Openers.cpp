@@ -94,10 +94,15 @@ const char* LineCounter::lineStartBlock(const char* p)
 
 const char* LineCounter::firstTextComment(const char* p)
 {
+    if (!language_.columnComments.empty()) {
+        if (const char* q = columnComment(p); q != p)
+            return q;
+    }
     if (lineHasText_)
         return p;
     for (const auto& t : language_.firstTextComments) {
-        if (matches(p, t)) {
+        // A marker that is a word ("REM") is one only as a whole word.
+        if (matches(p, t) && !(isWord(t.back()) && p + t.size() < end_ && isWord(p[t.size()]))) {
             markComment();
             mode_ = Mode::LineComment;
             return p + t.size();
@@ -109,13 +114,41 @@ const char* LineCounter::firstTextComment(const char* p)
 const char* LineCounter::blockComment(const char* p)
 {
     const auto& blocks = language_.blockComments;
+    if (!syntax_.plainOpeners && !language_.datumComment.empty() && matches(p, language_.datumComment)) {
+        markComment();
+        datumDepth_ = 0;
+        datumStarted_ = false;
+        mode_ = Mode::Datum;
+        return p + language_.datumComment.size();
+    }
     for (std::size_t i = 0; i < blocks.size(); ++i) {
-        if (matches(p, blocks[i].open)) {
-            markComment();
-            openBlock(blocks[i].open, blocks[i].close, &syntax_.blockStops[i], language_.nestedComments,
-                      &syntax_.blockEnds[i]);
-            return p + blocks[i].open.size();
+        if (!matches(p, blocks[i].open))
+            continue;
+        const std::size_t size = blocks[i].open.size();
+        if (!syntax_.plainOpeners) {
+            for (const auto& token : language_.notComments)
+                if (matches(p, token)) {
+                    markCode(p);
+                    return p + token.size();
+                }
+            if (language_.ownLineBlocks && (lineHasText_ || !aloneOnLine(p, size)))
+                return p;
+            if (language_.markupTags) {
+                // "<!-->" and "<!--->" are whole, empty comments.
+                if (matches(p + size, ">")) {
+                    markComment();
+                    return p + size + 1;
+                }
+                if (matches(p + size, "->")) {
+                    markComment();
+                    return p + size + 2;
+                }
+            }
         }
+        markComment();
+        openBlock(blocks[i].open, blocks[i].close, &syntax_.blockStops[i], language_.nestedComments,
+                  &syntax_.blockEnds[i]);
+        return p + size;
     }
     return p;
 }
@@ -134,6 +167,14 @@ const char* LineCounter::lineCommentOpener(const char* p)
         // PHP's "#[" opens an attribute, which is code.
         if (!language_.attributeOpener.empty() && matches(p, language_.attributeOpener))
             return p;
+        if (!language_.operatorSymbols.empty()) {
+            // "-->", "--|": a run of the marker's last byte and a symbol make an operator.
+            const char* q = p + t.size();
+            while (q < end_ && *q == t.back())
+                ++q;
+            if (q < end_ && language_.operatorSymbols.find(*q) != std::string::npos)
+                return p;
+        }
         markComment();
         commentStart_ = offsetOf(p);
         mode_ = Mode::LineComment;

@@ -27,12 +27,14 @@ LineCounter::LineCounter(const Syntax& syntax)
 {
 }
 
-std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd)
+std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd, std::size_t stop)
 {
     data_ = data;
     end_ = data + size;
     atEnd_ = atEnd;
     limit_ = atEnd ? end_ : (size > Syntax::lookahead ? end_ - Syntax::lookahead : data);
+    if (stop < static_cast<std::size_t>(limit_ - data))
+        limit_ = data + stop;
     const char* p = data;
     if (offset_ == 0 && p < limit_) {
         // A byte-order mark is not part of the first line.
@@ -94,6 +96,9 @@ std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd)
             break;
         case Mode::RawText:
             p = rawText(p);
+            break;
+        case Mode::Datum:
+            p = datum(p);
             break;
         }
     }
@@ -280,6 +285,10 @@ void LineCounter::leaveAtLineEnd(const char* newline)
     case Mode::Indented:
         lineIndent_ = 0;
         indentEnded_ = lineInScalar_ = false;
+        break;
+    case Mode::Datum:
+        if (datumStarted_ && datumDepth_ == 0)
+            mode_ = Mode::Code; // the atom a datum comment took has ended
         break;
     case Mode::LineBlock:
         if (closeBlockAtLineEnd_) {

@@ -36,11 +36,17 @@ Syntax::Syntax(const Language& language) : language(language)
         first(s.open, String);
     if (l.rawStrings != RawStrings::None)
         stop('"', String);
+    if (l.rawStrings == RawStrings::Braced)
+        stop('{', String);
+    for (const char c : l.columnComments)
+        stop(c, FirstTextComment);
     for (const auto& t : l.lineStartComments)
         first(t, LineStartBlock);
     if (l.podDocumentation)
         stop('=', LineStartBlock);
     readsLineEnds = l.regexLiterals || l.podDocumentation || l.dataSections || l.blockScalars;
+    plainOpeners = l.notComments.empty() && !l.ownLineBlocks && !l.markupTags && l.datumComment.empty();
+    plainBlocks = !l.ownLineBlocks && !l.stringsInComments;
     first(l.longBracketComment, LongBracket);
     if (l.longBracketStrings)
         stop('[', LongBracket);
@@ -111,9 +117,13 @@ Syntax::Syntax(const Language& language) : language(language)
         const StringSyntax& s = l.strings[i];
         ByteSet stops;
         addStop(stops, '\n');
+        if (s.single) {
+            stringStops.push_back(stops); // read by the opener alone
+            continue;
+        }
         addStop(stops, s.close[0]);
         if (s.escapes)
-            addStop(stops, '\\');
+            addStop(stops, s.escape);
         if ((l.templateLiterals && s.open == "`") || (!l.interpolation.empty() && s.open == "\"")) {
             addStop(stops, hole[0]);
             templateString = static_cast<int>(i);
@@ -126,12 +136,17 @@ Syntax::Syntax(const Language& language) : language(language)
         addStop(stops, b.close[0]);
         if (l.nestedComments)
             addStop(stops, b.open[0]);
+        if (l.stringsInComments) {
+            addStop(stops, '"');
+            addStop(stops, '\'');
+        }
         blockStops.push_back(stops);
         // Without nesting, a block ends only where its whole closing pair stands: the
         // scan may pass over its first byte alone ("*" starting the lines of a C comment),
         // which is text of the comment either way.
         BytePairs ends;
-        if (!l.nestedComments && b.close.size() == 2 && b.close[0] != '\n') {
+        if (!l.nestedComments && !l.stringsInComments && !l.ownLineBlocks && b.close.size() == 2 &&
+            b.close[0] != '\n') {
             ends.add('\n', 0, false);
             ends.add(static_cast<unsigned char>(b.close[0]), static_cast<unsigned char>(b.close[1]), false);
         }

@@ -74,9 +74,14 @@ struct Syntax {
     std::vector<std::string> keywords;
     std::vector<std::string> operators;
     std::size_t longestKeyword = 0;
-    int templateString = -1;     // index of the string with holes of code among the strings
-    std::string hole;            // what opens a hole of code in that string: "${", "$(" or "#{"
-    bool readsLineEnds = false;  // a line's end decides how the next line starts (regexes, POD)
+    int templateString = -1;    // index of the string with holes of code among the strings
+    std::string hole;           // what opens a hole of code in that string: "${", "$(" or "#{"
+    bool readsLineEnds = false; // a line's end decides how the next line starts (regexes, POD)
+    // Block comments that open and close wherever their delimiters stand, with nothing inside
+    // them read: most languages' (not F#'s "(*)", MATLAB's own-line blocks, HTML's "<!-->",
+    // OCaml's strings in comments, Scheme's "#;" datum comments).
+    bool plainOpeners = true;
+    bool plainBlocks = true;
     bool wordStartsOnly = false; // no code stop is a word byte
 };
 

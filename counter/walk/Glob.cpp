@@ -1,3 +1,12 @@
+// Matching git's wildcard patterns: a pattern compiled into a small automaton over bytes,
+// run one path component or one whole path at a time.
+//
+// Sections:
+//   classes          the named bracket classes, as git's character tables give them
+//   compiling        Glob's constructor, bracket expressions, a byte or its two cases, compile
+//   running          the automaton's steps: closing over stars, advancing by a byte, run
+//   matching         matches, and the resumable State that walks a path component by component
+
 #include "counter/walk/Glob.h"
 
 #include <algorithm>
@@ -50,7 +59,7 @@ bool inClass(std::string_view name, unsigned char c, bool& known)
 
 } // namespace
 
-Glob::Glob(std::string_view pattern)
+Glob::Glob(std::string_view pattern, bool ignoreCase) : ignoreCase_(ignoreCase)
 {
     compile(pattern);
     if (never_) {
@@ -142,14 +151,36 @@ bool Glob::parseBracket(std::string_view pattern, std::size_t& i, SetIndex& know
             previous = c;
         }
     }
+    if (ignoreCase_) // before a negation: "[!a]" matches neither "a" nor "A"
+        for (int b = 'a'; b <= 'z'; ++b)
+            if (members.test(static_cast<std::size_t>(b)) || members.test(static_cast<std::size_t>(b - 'a' + 'A')))
+                members.set(static_cast<std::size_t>(b)).set(static_cast<std::size_t>(b - 'a' + 'A'));
     if (negated)
         members.flip();
+    tokens_.push_back(Token{Kind::Set, 0, setIndex(members, known)});
+    i = j + 1;
+    return true;
+}
+
+std::uint32_t Glob::setIndex(const std::bitset<256>& members, SetIndex& known)
+{
     const auto [at, added] = known.try_emplace(members, static_cast<std::uint32_t>(sets_.size()));
     if (added)
         sets_.push_back(members);
-    tokens_.push_back(Token{Kind::Set, 0, at->second});
-    i = j + 1;
-    return true;
+    return at->second;
+}
+
+// A byte of the pattern; a letter, when case is ignored, as the set of both its cases.
+void Glob::pushByte(unsigned char c, SetIndex& known)
+{
+    const unsigned char lower = c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+    if (!ignoreCase_ || lower < 'a' || lower > 'z') {
+        tokens_.push_back(Token{Kind::Byte, c});
+        return;
+    }
+    std::bitset<256> both;
+    both.set(lower).set(static_cast<std::size_t>(lower - 'a' + 'A'));
+    tokens_.push_back(Token{Kind::Set, 0, setIndex(both, known)});
 }
 
 void Glob::compile(std::string_view pattern)
@@ -167,7 +198,7 @@ void Glob::compile(std::string_view pattern)
                 never_ = true;
                 return;
             }
-            tokens_.push_back(Token{Kind::Byte, static_cast<unsigned char>(pattern[i + 1])});
+            pushByte(static_cast<unsigned char>(pattern[i + 1]), known);
             i += 2;
         } else if (c == '?') {
             tokens_.push_back(Token{Kind::AnyByte});
@@ -200,7 +231,7 @@ void Glob::compile(std::string_view pattern)
             }
             i = end;
         } else {
-            tokens_.push_back(Token{Kind::Byte, static_cast<unsigned char>(c)});
+            pushByte(static_cast<unsigned char>(c), known);
             ++i;
         }
     }

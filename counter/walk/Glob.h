@@ -23,7 +23,9 @@ namespace qm::counter {
 class Glob {
 public:
     Glob() = default;
-    explicit Glob(std::string_view pattern);
+    // With `ignoreCase` (git's core.ignoreCase), an ASCII letter of the pattern, in a bracket
+    // too, matches either case of it.
+    explicit Glob(std::string_view pattern, bool ignoreCase = false);
 
     // Whether the whole of `text` matches.
     bool matches(std::string_view text) const;
@@ -67,6 +69,8 @@ private:
 
     using SetIndex = std::unordered_map<std::bitset<256>, std::uint32_t>;
     void compile(std::string_view pattern);
+    void pushByte(unsigned char c, SetIndex& known);
+    std::uint32_t setIndex(const std::bitset<256>& members, SetIndex& known);
     bool parseBracket(std::string_view pattern, std::size_t& i, SetIndex& known);
     void begin(std::vector<std::uint32_t>& positions) const;
     void close(std::vector<std::uint32_t>& positions) const;
@@ -77,6 +81,7 @@ private:
     std::vector<Token> tokens_;
     std::vector<std::bitset<256>> sets_; // each distinct set once
     bool never_ = false;
+    bool ignoreCase_ = false;
     // The "**" of a settled state's first position (see settled), if the pattern has one; past
     // the end if not.
     std::uint32_t settlesAt_ = UINT32_MAX;

@@ -21,24 +21,18 @@ namespace {
 // reads it, up to its size when opened, whatever that is: through a fixed buffer, each line
 // parsed as it completes, a hole (which reads as NUL bytes) passed over unread. `follow`: a
 // symbolic link is read as its target.
-std::optional<std::vector<IgnorePattern>> readIgnoreFile(int folder, const std::string& name, bool follow)
+std::optional<std::vector<IgnorePattern>> readIgnoreFile(int folder, const std::string& name, bool follow, bool git,
+                                                         bool ignoreCase)
 {
-    const int fd = ::openat(folder, name.c_str(),
-                            O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
-    if (fd < 0)
+    const RegularFile file(folder, name.c_str(), follow);
+    if (file.fd() < 0)
         return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    IgnoreFileParser parser;
+    IgnoreFileParser parser(git, ignoreCase);
     std::array<char, 64 * 1024> buffer;
     readData(
-        fd, static_cast<std::uint64_t>(st.st_size), buffer,
+        file.fd(), static_cast<std::uint64_t>(file.info().st_size), buffer,
         [&parser](std::uint64_t, std::string_view piece) { parser.add(piece); },
         [&parser](std::uint64_t, std::uint64_t) { parser.addNulBytes(); });
-    ::close(fd);
     return parser.finish();
 }
 
@@ -49,16 +43,21 @@ std::string lastComponent(const std::string& path)
 
 } // namespace
 
-std::vector<IgnorePattern> folderPatterns(int folder, const std::string& excludeFile, bool hasGitignore, bool hasIgnore)
+std::vector<IgnorePattern> folderPatterns(int folder, const GitFolder& git, bool ignoreCase, bool hasGitignore,
+                                          bool hasIgnore)
 {
     std::vector<IgnorePattern> patterns;
-    const std::tuple<bool, std::string, bool> files[] = {{!excludeFile.empty(), excludeFile, true},
-                                                         {hasGitignore, ".gitignore", false},
-                                                         {hasIgnore, ".ignore", false}};
-    for (const auto& [present, name, follow] : files) {
+    const bool workTree = git.kind == GitFolder::Kind::WorkTree;
+    const std::tuple<bool, std::string, bool, bool> files[] = {{workTree && !git.userExcludeFile.empty(),
+                                                                git.userExcludeFile, true, true},
+                                                               {workTree && !git.excludeFile.empty(), git.excludeFile,
+                                                                true, true},
+                                                               {hasGitignore, ".gitignore", false, true},
+                                                               {hasIgnore, ".ignore", false, false}};
+    for (const auto& [present, name, follow, ofGit] : files) {
         if (!present)
             continue;
-        if (auto more = readIgnoreFile(folder, name, follow)) {
+        if (auto more = readIgnoreFile(folder, name, follow, ofGit, ofGit && ignoreCase)) {
             patterns.insert(patterns.end(), std::make_move_iterator(more->begin()),
                             std::make_move_iterator(more->end()));
         }
@@ -94,15 +93,15 @@ RootRules rulesAboveRoot(const std::string& root)
     above.inRepository = true;
     if (chain.empty())
         return above;
-    std::shared_ptr<const IgnoreRules> rules;
+    std::shared_ptr<const IgnoreRules> rules = IgnoreRules::repository(nullptr, false, git.ignoreCase);
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (it != chain.rbegin())
             rules = IgnoreRules::inside(rules, lastComponent(*it));
         const int fd = ::open(it->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             continue;
-        const std::string exclude = *it == dir ? git.excludeFile : std::string();
-        rules = IgnoreRules::withPatterns(std::move(rules), folderPatterns(fd, exclude, true, true));
+        rules = IgnoreRules::withPatterns(std::move(rules), folderPatterns(fd, *it == dir ? git : GitFolder{},
+                                                                           git.ignoreCase, true, true));
         ::close(fd);
     }
     above.rules = IgnoreRules::inside(rules, lastComponent(resolved));

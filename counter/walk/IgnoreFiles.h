@@ -1,6 +1,7 @@
 #pragma once
 
 #include "counter/walk/IgnoreRules.h"
+#include "counter/walk/Repository.h"
 
 #include <memory>
 #include <string>
@@ -8,10 +9,11 @@
 
 namespace qm::counter {
 
-// The ignore patterns of one folder, open as `folder`: the repository's exclude file
-// `excludeFile` (when the folder holds ".git"; empty for none), then .gitignore, then
-// .ignore; later files win. As git does, an ignore file that is a symbolic link is not read.
-std::vector<IgnorePattern> folderPatterns(int folder, const std::string& excludeFile, bool hasGitignore,
+// The ignore patterns of one folder, open as `folder`: when the folder is a work tree
+// (`git`, else none), the user's excludes file and the repository's info/exclude; then
+// .gitignore, then .ignore; later files win. Git's patterns match either case when the
+// repository says so. As git does, an ignore file that is a symbolic link is not read.
+std::vector<IgnorePattern> folderPatterns(int folder, const GitFolder& git, bool ignoreCase, bool hasGitignore,
                                           bool hasIgnore);
 
 // What holds for a walk root from the folders above it.

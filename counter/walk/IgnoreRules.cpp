@@ -100,7 +100,8 @@ void IgnoreFileParser::endLine()
         line.erase(0, 1);
     if (line.empty())
         return;
-    pattern.matcher = Glob(line);
+    pattern.git = git_;
+    pattern.matcher = Glob(line, ignoreCase_);
     pattern.glob = std::move(line);
     patterns_.push_back(std::move(pattern));
 }
@@ -127,6 +128,8 @@ std::shared_ptr<const IgnoreRules> IgnoreRules::withPatterns(std::shared_ptr<con
         file->level = outer->files_ ? outer->files_->level + 1 : 0;
         rules->settled_ = outer->settled_;
         rules->active_ = outer->active_;
+        rules->gitFloor_ = outer->gitFloor_;
+        rules->ignoreCase_ = outer->ignoreCase_;
         workDone += outer->active_.size();
     }
     file->patterns = std::move(patterns);
@@ -146,6 +149,8 @@ std::shared_ptr<const IgnoreRules> IgnoreRules::inside(const std::shared_ptr<con
         return rules;
     std::shared_ptr<IgnoreRules> below(new IgnoreRules);
     below->files_ = rules->files_;
+    below->gitFloor_ = rules->gitFloor_;
+    below->ignoreCase_ = rules->ignoreCase_;
     std::vector<Live> settled;
     for (const Live& live : rules->active_) {
         const Glob& matcher = live.file->patterns[live.pattern].matcher;
@@ -167,10 +172,24 @@ std::shared_ptr<const IgnoreRules> IgnoreRules::inside(const std::shared_ptr<con
     return below;
 }
 
+std::shared_ptr<const IgnoreRules> IgnoreRules::repository(const std::shared_ptr<const IgnoreRules>& outer, bool nested,
+                                                           bool ignoreCase)
+{
+    auto rules = outer ? std::make_shared<IgnoreRules>(*outer) : std::make_shared<IgnoreRules>();
+    if (nested && rules->files_)
+        rules->gitFloor_ = rules->files_->level + 1;
+    rules->ignoreCase_ = ignoreCase;
+    return rules;
+}
+
 bool IgnoreRules::ignored(const IgnoreRules* rules, std::string_view name, bool isDirectory)
 {
     if (!rules)
         return false;
+    // Git's patterns of an outer repository's files are not this one's.
+    const auto outside = [rules](const File* file, const IgnorePattern& p) {
+        return p.git && file->level < rules->gitFloor_;
+    };
     // The pattern that decides: of the deepest file with a match, its last matching pattern.
     bool found = false;
     bool decision = false;
@@ -181,7 +200,8 @@ bool IgnoreRules::ignored(const IgnoreRules* rules, std::string_view name, bool 
     const auto tryLive = [&](const Live& live) {
         const IgnorePattern& p = live.file->patterns[live.pattern];
         const std::uint64_t r = rank(live.file, live.pattern);
-        if ((found && r < best) || (p.directoryOnly && !isDirectory) || !p.matcher.matchesAfter(live.state, name))
+        if ((found && r < best) || (p.directoryOnly && !isDirectory) || outside(live.file, p) ||
+            !p.matcher.matchesAfter(live.state, name))
             return;
         found = true;
         best = r;
@@ -199,7 +219,7 @@ bool IgnoreRules::ignored(const IgnoreRules* rules, std::string_view name, bool 
             if (found && rank(file, i) < best)
                 return decision;
             const IgnorePattern& p = file->patterns[i];
-            if (p.anchored || (p.directoryOnly && !isDirectory) || !p.matcher.matches(name))
+            if (p.anchored || (p.directoryOnly && !isDirectory) || outside(file, p) || !p.matcher.matches(name))
                 continue;
             return !p.negated; // ranks above any match found, or none was
         }

@@ -16,6 +16,7 @@ struct IgnorePattern {
     bool negated = false; // "!pattern" re-includes
     bool directoryOnly = false;
     bool anchored = false; // matched against the whole path below the file's folder, not just the name
+    bool git = false;      // of one of git's files (not .ignore): a repository's own, which a nested one leaves
     Glob matcher;          // of `glob`
 };
 
@@ -28,6 +29,9 @@ std::vector<IgnorePattern> parseIgnoreFile(std::string_view text);
 // is kept, so that no more of the file is held than that.
 class IgnoreFileParser {
 public:
+    // `git`: the file is one of git's; `ignoreCase`: its patterns match either case (git's
+    // core.ignoreCase).
+    explicit IgnoreFileParser(bool git = false, bool ignoreCase = false) : git_(git), ignoreCase_(ignoreCase) {}
     void add(std::string_view piece);
     // A stretch of NUL bytes (a hole of the file, not read): the line it falls in ends there.
     void addNulBytes();
@@ -36,6 +40,8 @@ public:
 private:
     void endLine();
 
+    bool git_;
+    bool ignoreCase_;
     std::string line_;
     bool cut_ = false; // a NUL byte ended the line's text
     bool first_ = true;
@@ -60,6 +66,14 @@ public:
     // (`outer`, none at the top), then the folder's, which win.
     static std::shared_ptr<const IgnoreRules> withPatterns(std::shared_ptr<const IgnoreRules> outer,
                                                            std::vector<IgnorePattern> patterns);
+
+    // The rules at the top of a repository's work tree, before its own patterns: in one nested
+    // in another's (`nested`), git's patterns from above are not its own and no longer count
+    // (those of .ignore files do); with `ignoreCase`, the repository's own match either case.
+    static std::shared_ptr<const IgnoreRules> repository(const std::shared_ptr<const IgnoreRules>& outer, bool nested,
+                                                         bool ignoreCase);
+    // Whether git's patterns here match either case (see repository).
+    static bool ignoreCase(const IgnoreRules* rules) { return rules && rules->ignoreCase_; }
 
     // The rules in force from above in the subfolder `name` of a folder with `rules`.
     static std::shared_ptr<const IgnoreRules> inside(const std::shared_ptr<const IgnoreRules>& rules,
@@ -100,7 +114,9 @@ private:
 
     std::shared_ptr<const File> files_;
     std::shared_ptr<const Settled> settled_;
-    std::vector<Live> active_; // anchored patterns still read on, folder by folder
+    std::vector<Live> active_;   // anchored patterns still read on, folder by folder
+    std::uint32_t gitFloor_ = 0; // git's patterns of files above this level are another repository's
+    bool ignoreCase_ = false;
 };
 
 } // namespace qm::counter

@@ -72,9 +72,12 @@ void listFolder(int fd, const std::shared_ptr<const IgnoreRules>& rulesFromAbove
     hasGitignore = hasGitignore && listing.inRepository;
 
     listing.rules = rulesFromAbove;
-    const std::string& exclude = git.excludeFile;
-    if (hasGitignore || hasIgnore || !exclude.empty())
-        listing.rules = IgnoreRules::withPatterns(listing.rules, folderPatterns(fd, exclude, hasGitignore, hasIgnore));
+    if (workTree)
+        listing.rules = IgnoreRules::repository(listing.rules, inRepository, git.ignoreCase);
+    if (hasGitignore || hasIgnore || workTree)
+        listing.rules = IgnoreRules::withPatterns(listing.rules,
+                                                  folderPatterns(fd, git, IgnoreRules::ignoreCase(listing.rules.get()),
+                                                                 hasGitignore, hasIgnore));
     const IgnoreRules* rules = listing.rules.get();
 
     for (const auto& entry : entries) {

@@ -1,5 +1,8 @@
 #include "counter/walk/Repository.h"
 
+#include "counter/FileData.h"
+#include "counter/walk/GitConfig.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -14,24 +17,7 @@ namespace {
 // A small file's text (up to `limit` bytes; more makes it no file git reads), or nothing.
 bool readText(int folder, const std::string& path, std::string& text, std::size_t limit = 4096)
 {
-    const int fd = ::openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) <= limit;
-    text.assign(ok ? static_cast<std::size_t>(st.st_size) : 0, '\0');
-    std::size_t have = 0;
-    while (ok && have < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + have, text.size() - have);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        have += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    text.resize(have);
-    return ok;
+    return readSmallFile(folder, path, text, limit);
 }
 
 std::string trimmed(std::string_view text)
@@ -160,6 +146,12 @@ GitFolder gitFolderOf(int folder, uid_t user)
         return result;
     result.kind = GitFolder::Kind::WorkTree;
     result.excludeFile = joined(commonDir, "info/exclude");
+    GitSettings settings = userGitSettings();
+    std::string config;
+    if (readText(folder, joined(commonDir, "config"), config, std::size_t{1} << 20))
+        readGitConfig(config, settings);
+    result.userExcludeFile = settings.excludesFile.value_or(defaultExcludesFile());
+    result.ignoreCase = settings.ignoreCase.value_or(false);
     return result;
 }
 

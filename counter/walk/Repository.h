@@ -17,6 +17,11 @@ struct GitFolder {
         WorkTree, // the work tree of a repository of the user's (or root's)
     } kind = Kind::None;
     std::string excludeFile; // the repository's info/exclude, relative to the folder or absolute
+    // Of a work tree, from the user's git settings and the repository's own: the user's
+    // excludes file (core.excludesFile, or its default), and whether patterns match either
+    // case (core.ignoreCase).
+    std::string userExcludeFile;
+    bool ignoreCase = false;
 };
 
 // Reads the ".git" of the folder open as `folder` (any descriptor of it, O_PATH will do).

@@ -5,12 +5,14 @@
 #include "app/screens/ContentView.h"
 #include "app/support/SupportMail.h"
 #include "app/updates/CheckForUpdatesMenuItem.h"
+#include "kit/base/Bundle.h"
 
 #include "AppTestSupport.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -136,13 +138,31 @@ QStringList itemTexts(const QList<QAction*>& actions)
     return items;
 }
 
-TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitAndContactSupport)
+// The message box a menu item left open under `name`, if any.
+QMessageBox* openMessage(const QString& name)
 {
-    test::resetProjectManager();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
+
+// The application's menus, built on a window with the content view.
+class QuillmarrowMenus : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::resetProjectManager();
+        window.setCentralWidget(new ContentView);
+        app.buildCommands(window);
+    }
+
     QuillmarrowApp app;
     QMainWindow window;
-    window.setCentralWidget(new ContentView);
-    app.buildCommands(window);
+};
+
+TEST_F(QuillmarrowMenus, HoldTheUpdateItemQuitHelpAndContactSupport)
+{
     EXPECT_EQ(itemTexts(window.menuBar()->actions()), (QStringList{"Quillmarrow", "File", "View", "Help"}));
 
     QMenu* appMenu = window.menuBar()->actions()[0]->menu();
@@ -157,11 +177,12 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitAndContactSupport)
     EXPECT_EQ(fileMenu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
 
     QMenu* help = window.menuBar()->actions()[3]->menu();
-    ASSERT_EQ(help->actions().size(), 1);
-    EXPECT_EQ(itemTexts(help->actions()), QStringList{"Contact Support"});
+    ASSERT_EQ(help->actions().size(), 2);
+    EXPECT_EQ(itemTexts(help->actions()), (QStringList{"Quillmarrow Help", "Contact Support"}));
+    EXPECT_EQ(help->actions()[0]->shortcut(), QKeySequence(QKeySequence::HelpContents));
     test::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
-    help->actions()[0]->trigger();
+    help->actions()[1]->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     ASSERT_EQ(catcher.urls.size(), 1);
     const QString link = catcher.urls[0].toString(QUrl::FullyEncoded);
@@ -174,13 +195,9 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitAndContactSupport)
         offered.push_back(url);
         return false;
     };
-    help->actions()[0]->trigger();
+    help->actions()[1]->trigger();
     ASSERT_EQ(offered.size(), 1u);
-    auto* box = QApplication::activeModalWidget() ? qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
-                                                  : nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (!box && widget->objectName() == u"supportAddress")
-            box = qobject_cast<QMessageBox*>(widget);
+    QMessageBox* box = openMessage(QStringLiteral("supportAddress"));
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(QString::fromStdString(supportEmailAddress()))) << box->text().toStdString();
     EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
@@ -189,6 +206,52 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitAndContactSupport)
     auto* content = window.findChild<ContentView*>();
     window.menuBar()->actions()[2]->menu()->actions()[0]->trigger();
     EXPECT_TRUE(content->sidebar()->isHidden());
+}
+
+TEST_F(QuillmarrowMenus, HelpOpensTheUserGuideBesideTheBundleInTheBrowser)
+{
+    QAction* guide = window.menuBar()->actions()[3]->menu()->actions()[0];
+    std::vector<QUrl> offered;
+    bool opens = true;
+    app.appDelegate().openUrl = [&](const QUrl& url) {
+        offered.push_back(url);
+        return opens;
+    };
+    const std::string testBundle = kit::Bundle::main().root();
+
+    // The build folder is laid out as the package installs: its page is the guide, made from doc/user-guide.md.
+    kit::Bundle::overrideMain(QM_BUNDLE_DIR);
+    guide->trigger();
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_TRUE(offered[0].isLocalFile());
+    EXPECT_EQ(offered[0].toLocalFile(), QStringLiteral(QM_BUNDLE_DIR "/share/doc/quillmarrow/user-guide.html"));
+    QFile page(offered[0].toLocalFile());
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    EXPECT_TRUE(html.contains("<h2 id=\"why-is-my-file-not-counted\">")) << "the guide's sections keep their anchors";
+    EXPECT_TRUE(html.contains("href=\"counting-rules.html#")) << "links to the guides shipped beside it";
+    EXPECT_FALSE(openMessage(QStringLiteral("userGuide")));
+
+    // A browser that does not open: the guide's path is shown, ready to be copied.
+    opens = false;
+    guide->trigger();
+    ASSERT_EQ(offered.size(), 2u);
+    QMessageBox* box = openMessage(QStringLiteral("userGuide"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(offered[1].toLocalFile())) << box->text().toStdString();
+    EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    box->close();
+
+    // An installation without the guide (its documents left out) says where it belongs, and opens nothing.
+    kit::Bundle::overrideMain(testBundle);
+    guide->trigger();
+    EXPECT_EQ(offered.size(), 2u);
+    box = openMessage(QStringLiteral("userGuide"));
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().contains(QString::fromStdString(testBundle + "/share/doc/quillmarrow/user-guide.html")))
+        << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(QStringLiteral("not installed")));
+    box->close();
 }
 
 TEST(QuillmarrowApp, TheFirstWindowFitsTheScreensAvailableAreaAndClosingItQuits)

@@ -18,9 +18,8 @@
 
 #include "AppTestSupport.h"
 
-#include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
-#include <QStyleHints>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -46,9 +45,6 @@ class FaultInjection : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The stop buttons are clicked as soon as they show.
-        doubleClickInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         test::resetProjectManager();
         good = test::counterOutput({{"Go", {{"a.go", 5, 1, 1, 60}}}, {"C", {{"a.c", 3, 0, 0, 30}}}});
         alpha = counter.folder("alpha", good);
@@ -65,7 +61,6 @@ protected:
         test::resetProjectManager();
         Project::overrideLargestOutput(defaultLargestOutput);
         overrideSccPath(counter.path("scc"));
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(doubleClickInterval);
     }
 
     static ProjectManager& manager() { return *ProjectManager::shared(); }
@@ -135,7 +130,6 @@ protected:
     }
 
     FakeCounter counter;
-    int doubleClickInterval = 0;
     std::string good, alpha;
     std::unique_ptr<ContentView> view;
 };
@@ -192,6 +186,45 @@ TEST_F(FaultInjection, ARecountFailsWithItsReasonAndKeepsTheProjectAndItsResults
     static_cast<Overview*>(view->locs()->current())->footer()->reloadButton()->click();
     ASSERT_TRUE(test::waitUntil([&] { return listedAlpha() && listedAlpha()->final->size() == 1; }));
     EXPECT_TRUE(view->statusLine()->isHidden());
+}
+
+// Counters that never end (a mount that no longer answers) stay stoppable from the window
+// whatever notice takes the status line: a path mistyped beside them, another folder stopped.
+TEST_F(FaultInjection, EveryCountUnderwayStaysStoppableWhateverTheStatusLineSays)
+{
+    const std::string one = counter.folder("one", good), two = counter.folder("two", good);
+    FakeCounter::hang(one);
+    FakeCounter::hang(two);
+    StatusLine* status = view->statusLine();
+    const auto url = [](const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); };
+    addProjectsFromURLs({url(one), url(counter.path("mistyped")), url(two)});
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return FakeCounter::pid(one) && FakeCounter::pid(two) && manager().adding->size() == 2; }));
+    test::settle();
+    ASSERT_TRUE(status->showingNotice());
+    EXPECT_EQ(status->text(), "Could not count \u201Cmistyped\u201D: The file or folder does not exist.");
+    EXPECT_TRUE(status->showingProgress());
+    EXPECT_TRUE(status->stopButton()->isVisible());
+    EXPECT_EQ(status->progressLabel()->text(), "Counting \u201Cone\u201D\u2026");
+
+    // Stopping one says so, and leaves the other stoppable, before and after the notice goes.
+    status->stopButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return manager().adding->size() == 1; }));
+    test::settle();
+    EXPECT_EQ(status->text(), "Could not count \u201Cone\u201D: The count was stopped before the counter ended.");
+    EXPECT_TRUE(status->stopButton()->isVisible());
+    EXPECT_EQ(status->progressLabel()->text(), "Counting \u201Ctwo\u201D\u2026");
+    status->dismissButton()->click();
+    test::settle();
+    EXPECT_FALSE(status->showingNotice());
+    EXPECT_TRUE(status->stopButton()->isVisible());
+    status->stopButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return manager().adding->empty(); }));
+    test::settle();
+    EXPECT_EQ(status->text(), "Could not count \u201Ctwo\u201D: The count was stopped before the counter ended.");
+    EXPECT_FALSE(status->showingProgress());
+    EXPECT_FALSE(status->stopButton()->isVisible());
+    expectAlphaKept();
 }
 
 } // namespace

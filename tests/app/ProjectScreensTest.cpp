@@ -5,8 +5,8 @@
 //   the languages table  listing, sorting, searching, room for long names, the ellipsis,
 //                        empty or missing projects
 //   the files table      listing, sorting, searching, a row's path as its tooltip
-//   the summary bar      reload and its spinner, what the count could not read, a double click
-//                        on Reload
+//   the summary bar      reload and its spinner, what the count could not read, a second
+//                        click on Reload
 //   settings             results to the project counted, saves of the sheet
 //   the overview         the chart's slices and a pressed wedge
 
@@ -17,6 +17,7 @@
 #include "app/screens/Overview.h"
 #include "app/screens/ProjectConfigurationSheet.h"
 #include "app/screens/SummaryBar.h"
+#include "app/widgets/BorderlessButton.h"
 #include "app/widgets/BusyIndicator.h"
 #include "app/widgets/ElidedLabel.h"
 #include "charts/pie/PieDoughnutChartData.h"
@@ -26,6 +27,8 @@
 
 #include "AppTestSupport.h"
 
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -369,45 +372,79 @@ TEST_F(ProjectScreensTest, WhatTheCountCouldNotReadIsSaidBesideTheProjectsTotals
     EXPECT_FALSE(bar->unreadable()->isVisible());
 }
 
-TEST_F(ProjectScreensTest, TheSecondClickOfADoubleClickOnReloadDoesNotStopTheCountItStarted)
+// Two clicks on Reload, half a second apart (no double click at the usual interval of 400
+// ms): the second lands on the Stop that took Reload's place, which takes no click until the
+// pointer has left it or the user has paused.
+TEST_F(ProjectScreensTest, AClickMeantForReloadDoesNotStopTheCountItStarted)
 {
     selected = project;
     auto screen = overview();
     SummaryBar* bar = screen->footer();
     QStyleHints* hints = QGuiApplication::styleHints();
     const int interval = hints->mouseDoubleClickInterval();
-    // Two clicks at one place, as a double click gives them; the interval is
-    // long enough that they are one double click however slow the machine.
-    hints->setMouseDoubleClickInterval(600000);
+    hints->setMouseDoubleClickInterval(400);
     const QPoint where = bar->reloadButton()->mapTo(screen.get(), bar->reloadButton()->rect().center());
+    const QPoint away = bar->mapTo(screen.get(), QPoint(bar->width() / 2, bar->height() / 2));
+    auto moveTo = [&](QPoint point) {
+        QCursor::setPos(screen->mapToGlobal(point));
+        test::settle();
+    };
     auto clickThere = [&] {
         QWidget* target = screen->childAt(where);
         ASSERT_TRUE(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(screen.get(), where));
     };
     const std::string& folder = project->path;
+    moveTo(where);
     test::FakeCounter::hold(folder, 1);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     clickThere();
     ASSERT_TRUE(test::waitUntil([&] { return test::FakeCounter::pid(folder).has_value(); }));
     test::settle();
     ASSERT_EQ(screen->childAt(where), bar->stopButton()); // Stop stands where Reload was
+    QTest::qWait(std::max<int>(0, 500 - int(sinceFirst.elapsed())));
+    const bool inTime = sinceFirst.elapsed() < BorderlessButton::pauseMilliseconds();
     clickThere();
     test::settle();
-    EXPECT_TRUE(project->working.get());
+    if (!inTime) {
+        test::FakeCounter::release(folder, 1);
+        finishCount();
+        hints->setMouseDoubleClickInterval(interval);
+        GTEST_SKIP() << "the machine took longer than the user's pause between the two clicks";
+    }
+    EXPECT_TRUE(project->working.get()) << "the second click stopped the count";
+    // Once the user has paused, a click on Stop stops the count.
+    QTest::qWait(BorderlessButton::pauseMilliseconds() + 100);
+    clickThere();
+    finishCount();
+    EXPECT_EQ(test::FakeCounter::marks(folder), (std::vector<std::string>{"--run--"})); // ended, not run to its end
     test::FakeCounter::release(folder, 1);
-    finishCount();
-    EXPECT_EQ(test::FakeCounter::marks(folder),
-              (std::vector<std::string>{"--run--", "--end--"})); // the counter ran to its end
 
-    // A click on Stop once the time of a double click has passed stops the count.
-    hints->setMouseDoubleClickInterval(0);
-    test::FakeCounter::hold(folder, 2);
-    clickThere();
-    ASSERT_TRUE(test::waitUntil([&] { return test::FakeCounter::runs(folder).size() == 2; }));
-    test::settle();
+    // Reload, back under the pointer as Stop went, takes a click once the pointer has left it.
+    auto reloadAgain = [&](int run) {
+        test::FakeCounter::hold(folder, run);
+        moveTo(away);
+        moveTo(where);
+        clickThere();
+        ASSERT_TRUE(test::waitUntil([&] { return int(test::FakeCounter::runs(folder).size()) == run; }));
+        test::settle();
+    };
+    // Once the pointer has left it, at once.
+    reloadAgain(2);
+    moveTo(away);
+    moveTo(where);
     clickThere();
     finishCount();
-    EXPECT_EQ(test::FakeCounter::marks(folder), (std::vector<std::string>{"--run--", "--end--", "--run--"}));
+    EXPECT_EQ(test::FakeCounter::marks(folder), (std::vector<std::string>{"--run--", "--run--"}));
+    test::FakeCounter::release(folder, 2);
+
+    // From the keyboard at once, wherever the pointer is.
+    reloadAgain(3);
+    bar->stopButton()->setFocus();
+    QTest::keyClick(bar->stopButton(), Qt::Key_Space);
+    finishCount();
+    test::FakeCounter::release(folder, 3);
     hints->setMouseDoubleClickInterval(interval);
 }
 

@@ -11,7 +11,8 @@
 //   a project's count   ProjectCountStartedAhead: the first count takes it, a count with other
 //                       options starts its own, ending all counts ends it
 //   the manager         ManagerCountsStartedAhead: the first few folders, each once by the
-//                       name first given; those added take theirs, the rest are ended
+//                       name first given; those added take theirs, the rest are ended; a link
+//                       led elsewhere meanwhile
 
 #include "CountingTest.h"
 #include "tests/support/ProcessState.h"
@@ -20,6 +21,7 @@
 #include "core/ProjectManager.h"
 #include "core/RunProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -401,6 +403,38 @@ TEST_F(ManagerCountsStartedAhead, TheFoldersAddedTakeTheirCountersAndTheRestAreE
     // A folder listed already is not counted ahead.
     manager->startCountsAhead(urls({a}));
     EXPECT_FALSE(takeCountStartedAhead(a));
+}
+
+// A link given at launch and led to another folder between the start of its counter and the
+// adding: the counter started ahead read the folder the link led to then, so the count starts
+// its own; the project shows the files of the folder it stands for.
+TEST_F(ManagerCountsStartedAhead, ALinkLedElsewhereMeanwhileShowsTheFolderItStandsFor)
+{
+    const auto aJson = qmtest::counterOutput({{"C", {{"a.c", 10}}}});
+    const auto bJson = qmtest::counterOutput({{"Go", {{"b.go", 20}}}});
+    const std::string a = counter.folder("a", aJson), b = counter.folder("b", bJson);
+    const std::string link = counter.path("link");
+    std::filesystem::create_directory_symlink(a, link);
+    manager->startCountsAhead(urls({link}));
+    ASSERT_TRUE(waitFor([&] { return FakeCounter::marks(a) == Args{"--run--", "--end--"}; })); // it read a
+    const std::string swapped = counter.path("link.new");
+    std::filesystem::create_directory_symlink(b, swapped);
+    std::filesystem::rename(swapped, link);
+
+    manager->addProjects(urls({link}));
+    ASSERT_TRUE(waitFor([&] { return manager->projects->size() == 1; }));
+    const auto project = manager->projects.get()[0];
+    EXPECT_EQ(project->path, link);
+    ASSERT_EQ(project->final->size(), 1u);
+    EXPECT_EQ(project->final.get()[0]->name, "Go");
+    EXPECT_EQ(FakeCounter::marks(b), (Args{"--run--", "--end--"}));
+    // It is b's project: b by its own name is known, a is not.
+    manager->addProjects(urls({b, a}));
+    ASSERT_TRUE(waitFor([&] { return manager->projects->size() == 2; }));
+    EXPECT_EQ(manager->projects.get()[1]->path, a);
+    EXPECT_EQ(manager->projects.get()[1]->final.get()[0]->name, "C");
+    const Args said = lines();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Project already exists: " + b), said.end());
 }
 
 } // namespace

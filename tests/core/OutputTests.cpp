@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,10 +26,12 @@ protected:
         qm::printLine("Output: ", text, [this](std::size_t n) {
             progress.push_back(n);
             heldWhenTold.push_back(printed.str().size());
+            return progress.size() < partsBeforeStop;
         });
     }
 
     std::ostringstream printed;
+    std::size_t partsBeforeStop = SIZE_MAX; // told "stop" after this many parts
     std::vector<std::size_t> progress;
     std::vector<std::size_t> heldWhenTold;
 };
@@ -52,6 +55,16 @@ TEST_F(PrintLine, ALongTextIsWrittenAMebibyteAtATimeAndEachPartIsWrittenBeforeIt
     EXPECT_EQ(progress, (std::vector<std::size_t>{1048576, 2097152, 2621440}));
     // The prefix and the text told of are in the stream when it is told.
     EXPECT_EQ(heldWhenTold, (std::vector<std::size_t>{8 + 1048576, 8 + 2097152, 8 + 2621440}));
+}
+
+// Told "stop" after a part (the count that prints it is given up), the line ends there.
+TEST_F(PrintLine, ALineToldToStopEndsAfterThePartWritten)
+{
+    const std::string text = letters(3 * mebibyte);
+    partsBeforeStop = 1;
+    print(text);
+    EXPECT_EQ(progress, (std::vector<std::size_t>{1048576}));
+    EXPECT_TRUE(printed.str() == "Output: " + text.substr(0, mebibyte) + "\n");
 }
 
 TEST_F(PrintLine, ATextOfWholeMebibytesOrNoneEndsItsProgressWithItsLength)

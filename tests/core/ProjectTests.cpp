@@ -8,7 +8,8 @@
 //                        printed slowly while it is decoded, a new count replacing one underway,
 //                        a hung counter, ending every count
 //   failures             what a failed count says, figures that cannot be true, the output's
-//                        limit, a failed decode, a counter that cannot start, a released project
+//                        limit, the budget of counts at once, a string too long, a failed
+//                        decode, a counter that cannot start, a released project
 //   results              the first non-empty result kept
 //   running a process    RunProcessTest: how the child ended, a stop, both streams read
 //   giving back output   ProcessOutputTest, OutputGiveBackTest: the whole pages of a range
@@ -21,6 +22,7 @@
 #include "tests/support/ProcessState.h"
 
 #include "core/CountFailureReason.h"
+#include "core/OutputBudget.h"
 #include "core/OutputGiveBack.h"
 #include "core/Project.h"
 #include "core/RunProcess.h"
@@ -138,7 +140,10 @@ TEST_F(ProjectCount, TheCounterOutputIsLeftUnprintedWhenSwitchedOff)
 // pipe read slowly would: a count decodes its output long before it is printed.
 class SlowStreamBuffer : public std::streambuf {
 public:
+    explicit SlowStreamBuffer(std::chrono::milliseconds pause = std::chrono::milliseconds(100)) : pause_(pause) {}
+
     std::string written;
+    std::atomic<bool> started = false; // a long write has begun
 
 protected:
     int_type overflow(int_type c) override
@@ -149,11 +154,16 @@ protected:
     }
     std::streamsize xsputn(const char* text, std::streamsize n) override
     {
-        if (n >= 4096)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (n >= 4096) {
+            started = true;
+            std::this_thread::sleep_for(pause_);
+        }
         written.append(text, static_cast<std::size_t>(n));
         return n;
     }
+
+private:
+    std::chrono::milliseconds pause_;
 };
 
 // Six thousand file records (several batches of the decoder's) in some
@@ -222,6 +232,28 @@ TEST_F(ProjectCount, ALargeOutputPrintedSlowlyIsPrintedWholeWhileItIsDecoded)
     EXPECT_EQ(buffer.written.size(), expected.size());
     EXPECT_EQ(firstDifference(buffer.written, expected), std::string_view::npos);
     expectLargeCounterOutputDecoded(*project->final);
+}
+
+// Quitting (every count ended at once) while a count prints and decodes a large output, to
+// a stream that takes a second a part: the count gives up its printing after the part
+// underway, and its decoding, rather than hold the quitting up until they are done.
+TEST_F(ProjectCount, EndingAllCountsGivesUpAPrintingAndDecodingUnderway)
+{
+    auto project = std::make_shared<qm::Project>(counter.folder("app", largeCounterOutput()));
+    SlowStreamBuffer buffer(std::chrono::seconds(1));
+    std::ostream slow(&buffer);
+    qm::setOutputStream(&slow);
+    bool completed = false;
+    project->process([&](const qm::LanguageList&) { completed = true; });
+    ASSERT_TRUE(waitFor([&] { return buffer.started.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    qm::Project::endAllCounts();
+    const auto took = std::chrono::steady_clock::now() - start;
+    kit::runUntilIdle();
+    qm::setOutputStream(&printed);
+    EXPECT_LT(took, std::chrono::milliseconds(1900)); // the part underway, not the three after it
+    EXPECT_FALSE(completed);
+    EXPECT_LT(buffer.written.size(), std::size_t{2} << 20);
 }
 
 TEST_F(ProjectCount, ALargeOutputLeftUnprintedIsDecodedWhole)
@@ -467,6 +499,43 @@ TEST_F(ProjectCount, OutputBeyondTheLimitIsRefusedWithoutBeingHeld)
     tooLarge.outputTooLarge = true;
     EXPECT_EQ(qm::failureOfRun(tooLarge, "scc", qm::defaultLargestOutput),
               "The counter wrote more than 4 GiB, more than any real folder gives; its output was not read.");
+}
+
+// Counts running at once hold no more output together than their budget: should their
+// counters' outputs pass it, the counter holding the most is ended, and its count fails saying
+// why; the others go on.
+TEST_F(ProjectCount, CountsRunningAtOnceHoldNoMoreOutputTogetherThanTheBudget)
+{
+    qm::outputBudget::setBudget(std::size_t{8} << 20);
+    auto one = std::make_shared<qm::Project>(counter.folder("one"));
+    auto two = std::make_shared<qm::Project>(counter.folder("two"));
+    std::vector<std::string> reasons;
+    for (const auto& project : {one, two}) {
+        FakeCounter::setHugeOutput(project->path, std::size_t{6} << 20);
+        FakeCounter::hang(project->path);
+        project->process({}, [&reasons](const std::string& reason) { reasons.push_back(reason); });
+    }
+    EXPECT_TRUE(waitFor([&] { return !reasons.empty(); }));
+    qm::outputBudget::setBudget(qm::defaultLargestOutput);
+    EXPECT_EQ(reasons, (Args{"The counters running at once wrote more than 8 MiB together; this one, which wrote the "
+                             "most, was ended and its output not read."}));
+    EXPECT_NE(*one->working, *two->working); // the other runs on
+    one->stopCounts();
+    two->stopCounts();
+    EXPECT_TRUE(waitFor([&] { return !*one->working && !*two->working; }));
+}
+
+// A count's output, a huge string, is refused as soon as the string is seen to be longer than
+// any real one, not once it is copied.
+TEST_F(ProjectCount, AStringLongerThanAnyRealOneIsRefusedAsSoonAsItIsMet)
+{
+    auto project = std::make_shared<qm::Project>(counter.folder("app"));
+    FakeCounter::setHugeOutput(project->path, std::size_t{16} << 20);
+    std::string reason;
+    project->process({}, [&](const std::string& said) { reason = said; });
+    kit::runUntilIdle();
+    EXPECT_EQ(reason, "The counter's output could not be read (dataCorrupted at the top level: A string is longer "
+                      "than 64 KiB, longer than any the counter writes.).");
 }
 
 TEST_F(ProjectCount, AFailedDecodeKeepsEarlierResultsAndSkipsTheCompletion)

@@ -16,6 +16,7 @@
 #include "kit/base/Json.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <set>
@@ -400,6 +401,100 @@ TEST(CounterOutput, ManyFilesKeepTheirOrderAndOneBadRecordAmongThemFailsTheWhole
 // reader says it is done with is wiped at once, as giving its memory back
 // does. Nothing is given up of a text that is not taken whole, so the strict
 // decoder still reads all of it, nor of a text the reader copied first.
+// Memory goes by what the records need: a string, a number or a record longer than any the
+// counter writes is refused as soon as it is met, before anything is made of it, whichever
+// way the text is read and whether or not it is laid out as the counter writes it.
+TEST(CounterOutput, AStringNumberOrRecordLongerThanAnyRealOneIsRefused)
+{
+    const std::string good = language("C++", kFile);
+    const std::string longPath = "/" + std::string(qm::longestOutputString, 'p');        // a byte too many
+    const std::string hugePath = "/" + std::string(qm::longestOutputRecord, 'p');        // a record too long
+    const std::string longNumber = "1." + std::string(qm::longestOutputNumber - 1, '0'); // exactly 1, as written
+    const std::size_t fileAt = good.find(R"({"Language")") + 1;                          // after "["
+    struct Case {
+        std::string what, text, description;
+    };
+    const std::string stringRefused = "A string is longer than 64 KiB, longer than any the counter writes.";
+    // The record with `path` for its location, in an output the fast reader takes, or (a key
+    // repeated before the path) one it leaves to the strict decoder.
+    const auto withPath = [&good](const std::string& path, bool strict = false) {
+        const std::string record = replaced(good, "/src/a.cpp", path);
+        return "[" +
+               (strict ? replaced(record, R"({"Language":"C++",)", R"({"Language":"C++","Language":"C++",)") : record) +
+               "]";
+    };
+    // Escapes count as what they stand for: 21,846 "\u20ac" of three bytes each are 65,538.
+    std::string escaped;
+    for (int i = 0; i < 21846; ++i)
+        escaped += "\\u20ac";
+    for (const Case& c : std::vector<Case>{
+             {"a path a byte too long", withPath(longPath), stringRefused},
+             {"the same, left to the strict decoder", withPath(longPath, true), stringRefused},
+             {"escapes standing for too many bytes", withPath(escaped), stringRefused},
+             {"the same, left to the strict decoder", withPath(escaped, true), stringRefused},
+             {"a record longer than a mebibyte", "[" + replaced(good, "/src/a.cpp", hugePath) + "]",
+              "A record at byte " + std::to_string(fileAt) +
+                  " is longer than 1 MiB, longer than any the counter "
+                  "writes."},
+             {"one string, alone", "[\"" + std::string(std::size_t{4} << 20, 'x') + "\"]", stringRefused},
+             {"a number of 65 characters", "[" + replaced(good, R"("Bytes":11)", R"("Bytes":)" + longNumber) + "]",
+              "A number at byte " + std::to_string(good.find(R"("Bytes":11)") + 1 + 8) +
+                  " is longer than 64 characters, longer than any the counter writes."},
+         }) {
+        for (const Way& way : everyWay()) {
+            try {
+                way.decode(c.text);
+                ADD_FAILURE() << way.name() << " decoded " << c.what;
+            } catch (const kit::DecodingError& error) {
+                EXPECT_EQ(error.kind(), kit::DecodingError::Kind::dataCorrupted) << way.name() << ": " << c.what;
+                EXPECT_EQ(error.codingPath(), "") << way.name() << ": " << c.what;
+                EXPECT_EQ(error.debugDescription(), c.description) << way.name() << ": " << c.what;
+            }
+        }
+    }
+    // At the longest, they are read.
+    const std::string longest = "/" + std::string(qm::longestOutputString - 1, 'p');
+    const std::string atMost = "1." + std::string(qm::longestOutputNumber - 2, '0');
+    for (const Way& way : everyWay()) {
+        const auto list = way.decode(
+            "[" + replaced(replaced(good, "/src/a.cpp", longest), R"("Bytes":11)", R"("Bytes":)" + atMost) + "]");
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0]->files[0]->location, longest) << way.name();
+        EXPECT_EQ(list[0]->files[0]->bytes, 1) << way.name();
+        // 21,845 euro signs: 65,535 bytes, as read or as left to the strict decoder.
+        const std::string euros = escaped.substr(6);
+        for (const std::string& text : {withPath(euros), withPath(euros, true)})
+            EXPECT_EQ(way.decode(text)[0]->files[0]->location.size(), 65535u) << way.name();
+    }
+    // Laid out otherwise and larger than the strict decoder's document may grow from: not read.
+    const std::string spaced = "[ " + std::string(qm::largestStrictOutput, ' ') + "]";
+    try {
+        qm::decodeCounterOutput(spaced);
+        ADD_FAILURE() << "decoded " << spaced.size() << " bytes laid out otherwise";
+    } catch (const kit::DecodingError& error) {
+        EXPECT_EQ(error.debugDescription(), "The output is not laid out as the counter writes it, and at " +
+                                                std::to_string(spaced.size()) +
+                                                " bytes (more than 32 MiB) it is not read otherwise.");
+    }
+}
+
+// A decoding asked to stop gives up at once, between pieces of its work.
+TEST(CounterOutput, ADecodingAskedToStopGivesUp)
+{
+    const std::string text = largeOutput(2, 4500);
+    std::string buffer = text;
+    buffer.reserve(text.size() + qm::counterOutputPadding);
+    for (int answersBeforeStop : {0, 1, 3}) {
+        std::atomic<int> asked = 0;
+        const qm::StopDecoding stop = [&] { return asked++ >= answersBeforeStop; };
+        EXPECT_THROW(qm::decodeCounterOutput(buffer, buffer.capacity(), {}, stop), qm::DecodingStopped)
+            << answersBeforeStop;
+        EXPECT_GT(asked.load(), answersBeforeStop);
+    }
+    // Never asked to: read whole.
+    EXPECT_EQ(qm::decodeCounterOutput(buffer, buffer.capacity(), {}, [] { return false; }).size(), 2u);
+}
+
 TEST(CounterOutput, TextGivenUpWhileReadingIsNeverReadAgain)
 {
     constexpr int languages = 2, files = 4500;

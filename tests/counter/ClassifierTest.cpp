@@ -70,6 +70,110 @@ TEST(Classifier, PicksAmongLanguagesSharingAnExtensionByContent)
     EXPECT_EQ(nameOf(c.choose(ts, "ts", "export const a: number = 1;\n")), "TypeScript");
 }
 
+// Extensions two languages share, and the content that tells them apart; the language a file
+// with none of the signs is taken for.
+TEST(Classifier, TellsSharedExtensionsApartByContent)
+{
+    const Classifier c;
+    struct Case {
+        const char* file;
+        const char* head;
+        const char* language;
+    };
+    const std::vector<Case> cases{
+        {"init.pp", "class nginx {\n  package { 'nginx': ensure => installed }\n}\n", "Puppet"},
+        {"site.pp", "node 'web1' {\n  include nginx\n}\n", "Puppet"},
+        {"res.pp", "# a resource\nfile { '/etc/motd':\n  content => 'hi',\n}\n", "Puppet"},
+        {"fn.pp", "function mymod::f(String $x) >> String {\n  $x\n}\n", "Puppet"},
+        {"hello.pp", "program Hello;\nbegin\n  writeln('hi');\nend.\n", "Pascal"},
+        {"u.pp", "{ a unit }\nunit Maths;\n\ninterface\n", "Pascal"},
+        {"A.cls", "public with sharing class Account {\n}\n", "Apex"},
+        {"T.cls", "@isTest\nprivate class T {\n}\n", "Apex"},
+        {"C.cls", "VERSION 1.0 CLASS\nBEGIN\nEND\nAttribute VB_Name = \"C\"\n", "Classic Visual Basic"},
+        {"D.cls", "Option Explicit\nPrivate x As Long\n", "Classic Visual Basic"},
+        {"article.cls", "\\NeedsTeXFormat{LaTeX2e}\n\\ProvidesClass{article}\n", "TeX"},
+        {"top.sls", "nginx:\n  pkg.installed: []\n", "SaltStack"},
+        {"lib.sls", ";; a library\n(library (a b)\n  (export f))\n", "Scheme"},
+        {"x.m", "x = 1;\ndisp(x)\n", "MATLAB"},
+        {"y.m", "a = [1 2 3];\nb = a';\n", "MATLAB"},
+        {"z.m", "#include <stdio.h>\nint main(void) { return 0; }\n", "Objective-C"},
+        {"w.m", "// a category\nstatic int n;\n", "Objective-C"},
+        {"fam.pro", "% family\nparent(tom, bob).\ngrand(X, Z) :- parent(X, Y), parent(Y, Z).\n", "Prolog"},
+        {"app.pro", "QT += core gui\nTEMPLATE = app\nSOURCES += main.cpp\n", "QMake"},
+        {"plot.pro", "; plots\npro plot_it, x\n  plot, x\nend\n", "IDL"},
+        {"mod.pro", ":- module(m, [f/1]).\n", "Prolog"},
+        {"a.v", "module main\n\nfn main() {\n}\n", "V"},
+        {"b.v", "Require Import Arith.\nTheorem t : 1 = 1.\nProof. reflexivity. Qed.\n", "Coq"},
+        {"c.v", "module counter(input clk);\nendmodule\n", "Verilog"},
+        {"k.cl", "__kernel void add(__global float* a) {}\n", "OpenCL"},
+        {"l.cl", ";;; a file\n(defun f (x) x)\n", "Lisp"},
+        {"BUILD", "load(\"@rules_cc//cc:defs.bzl\", \"cc_library\")\n", "Starlark"},
+        {"BUILD", "# rules\ncc_library(\n    name = \"a\",\n)\n", "Starlark"},
+        {"Build", "perf-y += builtin-bench.o\nCFLAGS_x.o += -DX\n", "(none)"},
+    };
+    for (const auto& t : cases) {
+        const std::string extension = Classifier::extensionOf(t.file);
+        EXPECT_EQ(nameOf(c.choose(c.candidates(t.file, extension), extension, t.head)), t.language) << t.file;
+    }
+}
+
+// The names and extensions of the languages added to the table, each one language's.
+TEST(Classifier, KnowsBuildFilesTemplatesAndTheirExtensions)
+{
+    const Classifier c;
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"BUILD", "Starlark"},
+        {"BUILD.bazel", "Starlark"},
+        {"defs.bzl", "Starlark"},
+        {"meson.build", "Meson"},
+        {"meson_options.txt", "Meson"},
+        {"PKGBUILD", "Shell"},
+        {"Jenkinsfile", "Groovy"},
+        {"Vagrantfile", "Ruby"},
+        {"Gemfile", "Ruby"},
+        {"Rakefile", "Ruby"},
+        {"GNUmakefile", "Makefile"},
+        {"Makefile.am", "Makefile"},
+        {"Makefile.lib", "Makefile"},
+        {"Makefile.PL", "Perl"},
+        {"rules.mk", "Makefile"},
+        {"Containerfile", "Dockerfile"},
+        {"web.dockerfile", "Dockerfile"},
+        {"build.gradle.kts", "Kotlin"},
+        {"script.kts", "Kotlin"},
+        {"x.fsx", "F#"},
+        {"view.blade.php", "Blade"},
+        {"index.php", "PHP"},
+        {"report.Rmd", "R Markdown"},
+        {"parser.mly", "Menhir"},
+        {"lexer.mll", "OCaml"},
+        {"main.tf", "Terraform"},
+        {"prod.tfvars", "Terraform"},
+        {"job.hcl", "HCL"},
+        {"nb.ipynb", "Jupyter Notebook"},
+        {"app.properties", "Properties"},
+        {"a.f", "Fortran Legacy"},
+        {"a.f90", "Fortran"},
+        {"chip.sv", "SystemVerilog"},
+        {"Main.vb", "Visual Basic"},
+        {"m.bas", "Classic Visual Basic"},
+        {"s.vbs", "VBScript"},
+        {"pay.cbl", "COBOL"},
+        {"spec.pks", "PL/SQL"},
+        {"t.trigger", "Apex"},
+        {"x.rkt", "Racket"},
+        {"init.el", "Emacs Lisp"},
+        {"a.scm", "Scheme"},
+        {"sketch.ino", "Arduino"},
+        {"view.cshtml", "Razor"},
+        {"x.feature", "Gherkin"},
+        {"boot.asm", "Assembly"},
+        {"prog.dpr", "Pascal"},
+    };
+    for (const auto& [file, language] : cases)
+        EXPECT_EQ(names(c.candidates(file, Classifier::extensionOf(file))), std::vector<std::string>{language}) << file;
+}
+
 TEST(Options, ParsesTheCommandLine)
 {
     auto parse = [](std::vector<std::string> args) { return parseCommandLine(args); };
@@ -101,6 +205,7 @@ TEST(Options, ParsesTheCommandLine)
 
     EXPECT_EQ(parse({"--help"}).action, CommandLine::Action::Help);
     EXPECT_EQ(parse({"--version"}).action, CommandLine::Action::Version);
+    EXPECT_EQ(parse({"--languages"}).action, CommandLine::Action::Languages);
     for (const auto& bad : std::vector<std::vector<std::string>>{{"--bogus"},
                                                                  {"--format"},
                                                                  {"--format", "xml"},

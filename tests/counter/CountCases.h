@@ -27,6 +27,8 @@ inline const std::vector<Case> hostileCases{
     {"C", "char c = '\\\n';\n// c\n", {3, 2, 1, 0, 0}, "a quote, a backslash and a line end open no character"},
     {"C", "int c = '\xE2\n\x80';\n// c\n", {3, 2, 1, 0, 0}, "a UTF-8 lead byte before a line end"},
     {"Go", "x := '\xC3\n'\n// c\n", {3, 2, 1, 0, 0}, "a stray UTF-8 lead byte in Go"},
+    {"Erlang", "X = $\\\xFF\n% c\n", {2, 1, 1, 0, 0}, "a stray lead byte after $\\ (found by fuzzing)"},
+    {"Scheme", "(a #\\\xF0\n; c\n", {2, 1, 1, 0, 0}, "a stray lead byte after #\\"},
     {"Ruby", "x = ?\\\n# c\n", {2, 1, 1, 0, 0}, "?\\ before a line end is no character"},
     {"Ruby", "?\\x", {1, 1, 0, 0, 0}, "?\\x at the very end"},
     // Tokens read across where a read ends.

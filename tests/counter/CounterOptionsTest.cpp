@@ -29,7 +29,7 @@ namespace {
 
 // The guide that documents the counter's options for users (its usage line, its list or
 // table of options), from the source folder.
-const std::string counterGuide = "README.md";
+const std::string counterGuide = "doc/counter.md";
 const std::string manPage = "resources/man/quillmarrow-scc.1.in";
 
 // ---- the table
@@ -106,9 +106,10 @@ TEST(CounterOptionParser, ReadsEverySpellingOfEveryOption)
             }
             forms.emplace_back("x");
             const CommandLine read = parseCommandLine(forms);
-            const CommandLine::Action expected = o.id == Id::help      ? CommandLine::Action::Help
-                                                 : o.id == Id::version ? CommandLine::Action::Version
-                                                                       : CommandLine::Action::Count;
+            const CommandLine::Action expected = o.id == Id::help        ? CommandLine::Action::Help
+                                                 : o.id == Id::version   ? CommandLine::Action::Version
+                                                 : o.id == Id::languages ? CommandLine::Action::Languages
+                                                                         : CommandLine::Action::Count;
             EXPECT_EQ(read.action, expected) << flag << ": " << read.error;
             if (expected == CommandLine::Action::Count) {
                 EXPECT_EQ(read.options.paths, std::vector<std::string>{"x"}) << flag;

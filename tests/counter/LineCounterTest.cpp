@@ -4,7 +4,8 @@
 // Sections:
 //   checking a text      syntaxOf, expectCounts
 //   C-like languages     comments, nesting, language forms and docstrings, lines at the edges
-//   tables of cases      brackets, Python, shell, Perl, Ruby, scripts, raw strings, comments,
+//   tables of cases      each language's own lexical forms, the later families' languages,
+//                        brackets, Python, shell, Perl, Ruby, scripts, raw strings, comments,
 //                        PHP, YAML, HTML, and files read as each language's own lexer reads them;
 //                        one test for each table
 //   however it is read   any pieces, 16- and 32-byte scans, line ends and tokens across reads
@@ -13,6 +14,7 @@
 #include "counter/lex/LineCounter.h"
 #include "CountCases.h"
 #include "Pieces.h"
+#include "Syntaxes.h"
 #include "counter/lang/Language.h"
 #include "counter/lex/Lanes.h"
 
@@ -27,19 +29,6 @@ using namespace qm::counter;
 using namespace qm::counter::test;
 
 namespace {
-
-const Syntax& syntaxOf(const std::string& name)
-{
-    static std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    const int index = languageIndex(name);
-    EXPECT_GE(index, 0) << name;
-    return all.at(static_cast<std::size_t>(index));
-}
 
 void expectCounts(const std::string& language, const std::string& text, Expected e)
 {
@@ -468,9 +457,129 @@ const std::vector<Case> ownLexerCases{
      "\"$( )\" nested, with a ')' in a string"},
 };
 
-const std::vector<const std::vector<Case>*> allCases{&bracketCases,  &pythonCases, &shellCases,     &perlCases,
-                                                     &rubyCases,     &scriptCases, &rawStringCases, &commentCases,
-                                                     &ownLexerCases, &phpCases,    &yamlCases,      &htmlCases};
+// Forms each language's own definition gives, which a reading shared with its relatives gets
+// wrong: characters that are quotes, raw strings, operators that look like comments, comments
+// by column.
+const std::vector<Case> lexicalFormCases{
+    {"Fortran Legacy",
+     "C a\nc b\n* c\n      C = 1\n      S = 'it''s' ! x\n",
+     {5, 2, 3, 0, 0},
+     "fixed form: C, c or * in column 1 makes a comment line"},
+    {"Fortran", "c = 1\n! x\n", {2, 1, 1, 0, 0}, "free form: column 1 is code"},
+    {"COBOL",
+     "000100* comment\n000200 PROCEDURE DIVISION.\n      / page\n       DISPLAY 'x'. *> note\n       *> only\n",
+     {5, 2, 3, 0, 0},
+     "COBOL: * or / in column 7 after the sequence area, *> anywhere"},
+    {"ABAP", "* comment\nWRITE 'x'. \" note\n\" only\n", {3, 1, 2, 0, 0}, "ABAP: * in column 1, \" anywhere"},
+    {"Erlang", "X = $\",\n% c\nY = $%.\n", {3, 2, 1, 0, 0}, "Erlang: $\" and $% are characters"},
+    {"Erlang", "A = $\\\", B = 1.\n% c\n", {2, 1, 1, 0, 0}, "Erlang: $\\\" is a character"},
+    {"Erlang", "f('%') -> ok.\n% c\n", {2, 1, 1, 0, 0}, "Erlang: a quoted atom holds %"},
+    {"Elixir", "x = ?\"\n# c\n", {2, 1, 1, 0, 0}, "Elixir: ?\" is a character"},
+    {"Elixir", "if empty?(x), do: ?#\n# c\n", {2, 1, 1, 0, 1}, "Elixir: ? ending a name opens nothing; ?# is one"},
+    {"Clojure", "(def q \\\")\n; c\n", {2, 1, 1, 0, 0}, "Clojure: \\\" is a character"},
+    {"Clojure", "(str \\; 1)\n", {1, 1, 0, 0, 0}, "Clojure: \\; is a character"},
+    {"Scheme", "(define q #\\\")\n; c\n", {2, 1, 1, 0, 0}, "Scheme: #\\\" is a character"},
+    {"Lisp", "(list #\\\" #\\;)\n; c\n", {2, 1, 1, 0, 0}, "Common Lisp: #\\\" and #\\;"},
+    {"Scheme",
+     "#;\n(define x\n  \"a ) b\")\n(display 1)\n",
+     {4, 1, 3, 0, 0},
+     "Scheme: #; comments out the datum after it, a string in it too"},
+    {"Scheme", "(a #;b c)\n#; 42\n(d)\n", {3, 2, 1, 0, 0}, "Scheme: #; before an atom"},
+    {"Scheme",
+     "\"\"#;a\nb\n",
+     {2, 2, 0, 0, 0},
+     "Scheme: an atom at a line's end, wherever a read ends (found by fuzzing)"},
+    {"Scheme", "#;; note\n(x)\n(y)\n", {3, 1, 2, 0, 0}, "Scheme: a comment before the datum"},
+    {"Scheme",
+     "#;(a ; ( [ \"" + std::string(200, 'x') + "\n b)\n(c)\n",
+     {3, 1, 2, 0, 0},
+     "Scheme: a comment inside a datum comment, longer than a read (found by fuzzing)"},
+    {"Racket", "#;(x #\\) [y])\n(z)\n", {2, 1, 1, 0, 0}, "Racket: #\\) inside a datum comment"},
+    {"Emacs Lisp", "(setq q ?\\\")\n; c\n", {2, 1, 1, 0, 0}, "Emacs Lisp: ?\\\" is a character"},
+    {"F#", "let f = (*)\n// c\nlet g = 1\n", {3, 2, 1, 0, 0}, "F#: (*) is the multiplication operator"},
+    {"F#", "(* a *)\nlet c = '\"'\n// d\n", {3, 1, 2, 0, 0}, "F#: '\"' is a character"},
+    {"PowerShell", "$p = \"C:\\\"\n# c\n", {2, 1, 1, 0, 0}, "PowerShell: a backslash escapes nothing"},
+    {"PowerShell", "$q = \"a`\"b\"\n# c\n", {2, 1, 1, 0, 0}, "PowerShell: the backtick escapes"},
+    {"PowerShell", "$r = \"a\"\"b\" + 'it''s'\n# c\n", {2, 1, 1, 0, 0}, "PowerShell: a quote written twice"},
+    {"PowerShell",
+     "$h = @\"\n# not a comment \"quoted\"\n\"@\n# c\n",
+     {4, 3, 1, 0, 0},
+     "PowerShell: a here-string holds quotes"},
+    {"D", "auto s = r\"C:\\\";\n// c\n", {2, 1, 1, 0, 0}, "D: r\"...\" holds no escapes"},
+    {"D", "auto s = `C:\\`;\n// c\n", {2, 1, 1, 0, 0}, "D: `...` holds no escapes"},
+    {"Dart", "var s = r'C:\\';\n// c\n", {2, 1, 1, 0, 0}, "Dart: r'...' holds no escapes"},
+    {"Dart", "var t = r'''a\\''';\n// c\n", {2, 1, 1, 0, 0}, "Dart: r'''...''' holds no escapes"},
+    {"Dart", "var u = bar('x\\'', 1);\n// c\n", {2, 1, 1, 0, 0}, "Dart: only a lone r makes a raw string"},
+    {"Nim", "let s = \"\"\"C:\\\"\"\"\n# c\n", {2, 1, 1, 0, 0}, "Nim: a triple-quoted string holds no escapes"},
+    {"Nim", "let s = r\"C:\\\" & \"\"\"x\n# in\n\"\"\"\n# c\n", {4, 3, 1, 0, 0}, "Nim: r\"...\" holds no escapes"},
+    {"Nim", "let t = re\"a\"\"b\" # x\n# c\n", {2, 1, 1, 0, 0}, "Nim: a word before a quote, \"\" inside"},
+    {"Nim", "##[ doc\n#[ inner ]#\nstill ]##\nx = 1\n", {4, 1, 3, 0, 0}, "Nim: ##[ ]## documentation blocks"},
+    {"OCaml", "let s = {|a \" b|}\n(* c *)\n", {2, 1, 1, 0, 0}, "OCaml: {|...|} holds a quote"},
+    {"OCaml", "let s = {id|a |} \" |id}\n(* c *)\n", {2, 1, 1, 0, 0}, "OCaml: {id|...|id}"},
+    {"OCaml", "(* \"*)\" *)\nlet x = 1\n", {2, 1, 1, 0, 0}, "OCaml: a string inside a comment is lexed"},
+    {"OCaml", "(* it's '\"' *)\nlet x = 1\n", {2, 1, 1, 0, 0}, "OCaml: '\"' inside a comment, a lone quote"},
+    {"Properties",
+     "! comment\n# other\nkey = a # not\n  ! indented\nurl = http://x!y\n",
+     {5, 2, 3, 0, 0},
+     ".properties: ! or # as the first non-blank"},
+    {"XML", "<a><![CDATA[\n<!--\n]]></a>\n<b/>\n", {4, 4, 0, 0, 0}, "XML: <!-- in CDATA opens nothing"},
+    {"Markdown", "```html\n<!--\n```\ntext\n<!-- c -->\n", {5, 4, 1, 0, 0}, "Markdown: a fenced block is text"},
+    {"Markdown", "Use `<!--` to start.\n<!-- c -->\n", {2, 1, 1, 0, 0}, "Markdown: a code span is text"},
+    {"MATLAB",
+     "x = 1; %{ not a block\ny = 2;\n  %{\nblock\n  %}\n",
+     {5, 2, 3, 0, 0},
+     "MATLAB: %{ opens a block only alone on its line"},
+    {"MATLAB", "%{\n%{\nx\n%}\ny\n%}\nz\n", {7, 1, 6, 0, 0}, "MATLAB: block comments nest"},
+    {"MATLAB", "%{\nx %}\ny\n%}\nz = 1;\n", {5, 1, 4, 0, 0}, "MATLAB: %} closes only alone on its line"},
+    {"MATLAB", "s = \"C:\\\"; % c\n% d\n", {2, 1, 1, 0, 0}, "MATLAB: no backslash escapes"},
+    {"Haskell", "f = a\n  --> b\n-- c\n---- d\n", {4, 2, 2, 0, 0}, "Haskell: --> is an operator, ---- a comment"},
+    {"Haskell", "x = a --| b\n--|c\n-- | doc\n", {3, 2, 1, 0, 2}, "Haskell: --| is an operator (| a guard's)"},
+    {"Batch", "REM\nrem note\n@REM x\necho remark\nremark\n:: c\n", {6, 2, 4, 0, 0}, "Batch: a bare REM"},
+    {"HTML", "<!-->\n<p>x</p>\n", {2, 1, 1, 0, 0}, "HTML: <!--> is a whole comment"},
+    {"HTML", "<!--->\n<p>x</p>\n", {2, 1, 1, 0, 0}, "HTML: <!---> too"},
+    {"Smalltalk", "x := $'.\n\"a comment\"\ny := 'it''s'.\n", {3, 2, 1, 0, 0}, "Smalltalk: $' is a character"},
+    {"Prolog", "q(0'').\n% c\nr(0'\").\n", {3, 2, 1, 0, 0}, "Prolog: 0'' and 0'\" are character codes"},
+    {"Tcl", "puts \"a\"\n# c\nputs #\n", {3, 2, 1, 0, 0}, "Tcl: # opens a comment only as a command"},
+    {"Visual Basic", "Dim s = \"C:\\\" ' c\nREM d\nRemark()\n", {3, 2, 1, 0, 0}, "Visual Basic: no escapes, REM"},
+};
+
+// Languages of the table's later families, each by its own comments and strings.
+const std::vector<Case> newLanguageCases{
+    {"Razor", "@* note *@\n<p>@x</p>\n<!-- c -->\n", {3, 1, 2, 0, 0}, "Razor: @* *@ and HTML's comments"},
+    {"Blade", "{{-- note --}}\n<p>{{ $x }}</p>\n", {2, 1, 1, 0, 0}, "Blade: {{-- --}}"},
+    {"Twig", "{# a\nb #}\n{{ x }}\n", {3, 1, 2, 0, 0}, "Twig: {# #} over lines"},
+    {"Handlebars", "{{!-- a }} b --}}\n{{! c }}\n{{x}}\n", {3, 1, 2, 0, 0}, "Handlebars: }} inside {{!-- --}}"},
+    {"Liquid", "{% comment %}\nx\n{% endcomment %}\n{{ y }}\n", {4, 1, 3, 0, 0}, "Liquid: comment blocks"},
+    {"Pug", "//- note\np hello\n  // html comment\n", {3, 1, 2, 0, 0}, "Pug: // as a line's first text"},
+    {"Haml", "-# silent\n%p hi\n/ html\n", {3, 1, 2, 0, 0}, "Haml: -# and /"},
+    {"Terraform", "# a\n// b\n/* c */\nx = \"${var.a} # not\"\n", {4, 1, 3, 0, 0}, "HCL: #, // and /* */"},
+    {"Nix", "# a\n/* b */\nx = ''\n  # text\n'';\n", {5, 3, 2, 0, 0}, "Nix: '' strings over lines"},
+    {"GraphQL", "# c\n\"\"\"\ndoc # text\n\"\"\"\ntype A { a: Int }\n", {5, 4, 1, 0, 0}, "GraphQL: block strings"},
+    {"Jsonnet", "// a\n# b\n/* c */\nlocal x = |||\n  # text\n|||;\n", {6, 3, 3, 0, 0}, "Jsonnet: ||| text blocks"},
+    {"KDL", "// a\n/* b /* c */ d */\nnode r#\"x\"#\n", {3, 1, 2, 0, 0}, "KDL: nested comments, raw strings"},
+    {"Starlark",
+     "# c\ncc_library(\n    name = \"a\",  # d\n)\n\"\"\"doc\"\"\"\n",
+     {5, 4, 1, 0, 0},
+     "Starlark: no docstrings"},
+    {"Cython", "\"\"\"doc\"\"\"\ncdef int x = 1  # c\n", {2, 1, 1, 0, 0}, "Cython: Python's docstrings"},
+    {"CoffeeScript", "###\nblock\n###\nx = 1 # c\n", {4, 1, 3, 0, 0}, "CoffeeScript: ### blocks"},
+    {"Raku", "# a\n=begin pod\ntext\n=end pod\nsay 1;\n", {5, 1, 4, 0, 0}, "Raku: POD blocks"},
+    {"Lean", "/- a /- b -/ -/\ndef x := 1 -- c\n", {2, 1, 1, 0, 0}, "Lean: nested /- -/"},
+    {"Coq", "(* a \"*)\" *)\nDefinition x := 1.\n", {2, 1, 1, 0, 0}, "Coq: strings inside comments"},
+    {"Gherkin", "# c\nFeature: x\n  \"\"\"\n  # text\n  \"\"\"\n", {5, 4, 1, 0, 0}, "Gherkin: doc strings"},
+    {"SaltStack", "{# jinja #}\n# yaml\npkg:\n  - a\n", {4, 2, 2, 0, 0}, "Salt: Jinja's and YAML's comments"},
+    {"PL/SQL", "-- a\nSELECT 'it''s' FROM t; /* b */\n", {2, 1, 1, 0, 0}, "PL/SQL: '' in a string"},
+    {"Solidity", "// a\n/// b\ncontract C { }\n", {3, 1, 2, 0, 0}, "Solidity: // and ///"},
+    {"Meson", "# c\nproject('a')\nx = '''\n# text\n'''\n", {5, 4, 1, 0, 0}, "Meson: ''' strings"},
+    {"WebAssembly", ";; a\n(; b (; c ;) ;)\n(module)\n", {3, 1, 2, 0, 0}, "WebAssembly: nested (; ;)"},
+    {"Elm", "{- a {- b -} -}\nx = 1 -- c\n", {2, 1, 1, 0, 0}, "Elm: nested {- -}"},
+    {"Racket", "#| a #| b |# |#\n(define c #\\\")\n; d\n", {3, 1, 2, 0, 0}, "Racket: #\\\" and nested #| |#"},
+};
+
+const std::vector<const std::vector<Case>*> allCases{&lexicalFormCases, &newLanguageCases, &bracketCases,  &pythonCases,
+                                                     &shellCases,       &perlCases,        &rubyCases,     &scriptCases,
+                                                     &rawStringCases,   &commentCases,     &ownLexerCases, &phpCases,
+                                                     &yamlCases,        &htmlCases};
 
 void expectCases(const std::vector<Case>& cases)
 {
@@ -517,6 +626,14 @@ TEST(LineCounter, ReadsCarriedOnCommentsByteOrderMarksAndNewLanguages)
 TEST(LineCounter, ReadsAsEachLanguagesOwnLexer)
 {
     expectCases(ownLexerCases);
+}
+TEST(LineCounter, ReadsEachLanguagesOwnLexicalForms)
+{
+    expectCases(lexicalFormCases);
+}
+TEST(LineCounter, ReadsTemplatesConfigurationAndTheOtherNewLanguages)
+{
+    expectCases(newLanguageCases);
 }
 TEST(LineCounter, ReadsPhpOnlyBetweenItsTags)
 {

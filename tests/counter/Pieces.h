@@ -1,16 +1,30 @@
 #pragma once
 
 // Feeding a text to the line counter the way the file scanner does, in pieces whose sizes
-// the caller chooses, so that a read can end at any byte.
+// the caller chooses, so that a read can end at any byte; every language's prepared tables.
 
+#include "counter/lang/Language.h"
 #include "counter/lex/LineCounter.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::counter::test {
+
+// The prepared tables of every language, in the table's order, made once.
+inline const std::vector<Syntax>& allSyntaxes()
+{
+    static const std::vector<Syntax> all = [] {
+        std::vector<Syntax> s;
+        for (const auto& l : languages())
+            s.emplace_back(l);
+        return s;
+    }();
+    return all;
+}
 
 // Feeds `text` in pieces of `nextStep()` new bytes (at least 1) each, appended to what the
 // counter left over from the piece before, and gives the figures.

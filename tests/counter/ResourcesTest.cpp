@@ -97,7 +97,7 @@ TEST(LanguageResources, EveryLanguageHasOneDistinctReadableColour)
     for (const auto& l : languages())
         names.insert(l.name);
     EXPECT_EQ(names.size(), languages().size()) << "language names must be unique";
-    EXPECT_GE(names.size(), 60u);
+    EXPECT_GE(names.size(), 200u);
 
     std::set<std::string> listed;
     std::vector<std::pair<std::string, Rgb>> colours;
@@ -124,7 +124,9 @@ TEST(LanguageResources, EveryLanguageHasOneDistinctReadableColour)
             const auto a = lab(colours[i].second);
             const auto b = lab(colours[j].second);
             const double distance = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-            EXPECT_GE(distance, 15.0) << colours[i].first << " and " << colours[j].first << " look alike";
+            // Over two hundred colours of that contrast lie at least this far apart (CIE76),
+            // several times the difference the eye tells side by side.
+            EXPECT_GE(distance, 11.0) << colours[i].first << " and " << colours[j].first << " look alike";
         }
     }
 }

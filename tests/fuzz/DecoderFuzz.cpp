@@ -1,8 +1,9 @@
 // The two decoders of the counter's output on any text: the fast one that reads in place
 // (and the same one copying the text first), as chosen for this processor and with each
 // kernel the processor runs, must give what the strict decoder gives, the same records or
-// the same error (kind, coding path and description), and nothing else. A number that does
-// not fit is named as the text wrote it.
+// the same error (kind, coding path and description), and nothing else, but for a number
+// longer than any the counter writes, which they may refuse first. A number that does not
+// fit is named as the text wrote it.
 
 #include "core/DecodingKernel.h"
 #include "core/LanguageEntry.h"
@@ -45,9 +46,40 @@ Outcome outcomeOf(Decode&& decode)
     return outcome;
 }
 
-void expectSame(const char* which, const Outcome& strict, const Outcome& fast)
+// Whether the text holds, outside its strings, a number longer than any the counter writes
+// (the fuzzer's inputs are too short to hold such a string or record): one the decoder may
+// refuse before the strict decoder reads it, as soon as it meets it.
+bool holdsLongNumber(std::string_view text)
 {
-    if (strict == fast)
+    bool inString = false;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        const bool numeric = (c >= '0' && c <= '9') || c == '-' ||
+                             (run > 0 && (c == '.' || c == 'e' || c == 'E' || c == '+'));
+        run = numeric ? run + 1 : 0;
+        if (run > qm::longestOutputNumber)
+            return true;
+        inString = c == '"';
+    }
+    return false;
+}
+
+bool refusedAsTooLong(const Outcome& outcome)
+{
+    return !outcome.records && outcome.error.find("longer than any the counter writes") != std::string::npos;
+}
+
+void expectSame(const char* which, const Outcome& strict, const Outcome& fast, bool mayRefuse = false)
+{
+    if (strict == fast || (mayRefuse && refusedAsTooLong(fast)))
         return;
     std::fprintf(stderr, "%s differs from the strict decoder\nstrict: %s\n%s: %s\n", which,
                  strict.records ? strict.records->c_str() : strict.error.c_str(), which,
@@ -77,13 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const Outcome strict = outcomeOf([text] { return kit::decodeJson<qm::LanguageList>(text); });
     expectNamedAsWritten(strict, text);
+    const bool mayRefuse = holdsLongNumber(text);
 
     // In place: the padding after the text is readable (and not zero, to catch reads that rely on it).
     std::vector<char> padded(size + qm::counterOutputPadding, '\x7f');
     std::memcpy(padded.data(), data, size);
     const std::string_view inPlace(padded.data(), size);
-    expectSame("in place", strict, outcomeOf([&] { return qm::decodeCounterOutput(inPlace, padded.size()); }));
-    expectSame("copied", strict, outcomeOf([text] { return qm::decodeCounterOutput(text); }));
+    expectSame("in place", strict, outcomeOf([&] { return qm::decodeCounterOutput(inPlace, padded.size()); }),
+               mayRefuse);
+    expectSame("copied", strict, outcomeOf([text] { return qm::decodeCounterOutput(text); }), mayRefuse);
     // Giving the text up as it is read: every record checked first, then read
     // again, each part wiped as soon as the reader is done with it.
     std::vector<char> wiped = padded;
@@ -92,14 +126,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     expectSame("in place, giving back", strict, outcomeOf([&] {
                    return qm::decodeCounterOutput(std::string_view(wiped.data(), size), wiped.size(), wipe);
-               }));
+               }),
+               mayRefuse);
     static const std::vector<qm::DecodingKernel> kernels = qm::runnableDecodingKernels();
     for (qm::DecodingKernel kernel : kernels) {
         const std::string name = qm::decodingKernelName(kernel);
         expectSame((name + " in place").c_str(), strict,
-                   outcomeOf([&] { return qm::decodeCounterOutput(inPlace, padded.size(), kernel); }));
+                   outcomeOf([&] { return qm::decodeCounterOutput(inPlace, padded.size(), kernel); }), mayRefuse);
         expectSame((name + " copied").c_str(), strict,
-                   outcomeOf([&] { return qm::decodeCounterOutput(text, 0, kernel); }));
+                   outcomeOf([&] { return qm::decodeCounterOutput(text, 0, kernel); }), mayRefuse);
     }
     return 0;
 }

@@ -1,17 +1,22 @@
-// The line counter on any bytes, in any language: the first byte of the input picks the
-// language and the second the sizes of the pieces it is read in; the rest is the file.
+// The line counter on any bytes, in any language: the first two bytes of the input pick the
+// language (low byte first) and the third the sizes of the pieces it is read in; the rest is
+// the file.
 // Besides the sanitizers' checks, every input must keep three promises:
 //   code + comment + blank == lines;
 //   lines == the file's line ends, plus one for a last line without one;
-//   the figures do not depend on where the reads of the file end.
+//   the figures do not depend on where the reads of the file end;
+//   nor on the pieces it is split into to be counted on several threads.
 
+#include "counter/SplitCount.h"
 #include "counter/lang/Language.h"
 #include "counter/lex/LineCounter.h"
 #include "tests/counter/Pieces.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -19,17 +24,6 @@
 namespace {
 
 using namespace qm::counter;
-
-const std::vector<Syntax>& syntaxes()
-{
-    static const std::vector<Syntax> all = [] {
-        std::vector<Syntax> s;
-        for (const auto& l : languages())
-            s.emplace_back(l);
-        return s;
-    }();
-    return all;
-}
 
 // The lines a file has, as any editor shows them; a byte-order mark alone is no line.
 std::uint64_t linesOf(std::string_view text)
@@ -56,11 +50,12 @@ void fail(const char* promise, const Syntax& syntax, const Counts& c)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 2)
+    if (size < 3)
         return 0;
-    const Syntax& syntax = syntaxes()[data[0] % syntaxes().size()];
-    std::minstd_rand steps(data[1]);
-    const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
+    const Syntax& syntax = qm::counter::test::allSyntaxes()[(data[0] | std::size_t{data[1]} << 8) %
+                                                            qm::counter::test::allSyntaxes().size()];
+    std::minstd_rand steps(data[2]);
+    const std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
 
     const Counts whole = LineCounter::count(syntax, text);
     if (whole.code + whole.comment + whole.blank != whole.lines)
@@ -71,5 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Counts pieces = qm::counter::test::countInPieces(syntax, text, [&steps] { return 1 + steps() % 300; });
     if (!(pieces == whole))
         fail("the same figures whatever pieces the file comes in", syntax, pieces);
+
+    // Split into pieces of 1 to 97 bytes, read from their guesses last to first or first to last.
+    SplitCount::Layout layout;
+    layout.pieceSize = 1 + data[1] % 97;
+    layout.warmUp = data[1] % 3 == 0 ? 0 : 40;
+    layout.blankSearch = data[1] % 5 == 0 ? 0 : 30;
+    SplitCount split(syntax, text.size(), layout);
+    const ReadAt read = [text](std::uint64_t offset, char* into, std::size_t n) {
+        const std::size_t at = std::min<std::size_t>(offset, text.size());
+        n = std::min(n, text.size() - at);
+        std::memcpy(into, text.data() + at, n);
+        return static_cast<long long>(n);
+    };
+    std::vector<char> buffer(200);
+    for (std::size_t i = 0; i < split.pieces(); ++i)
+        split.count(data[1] & 1 ? split.pieces() - 1 - i : i, read, buffer);
+    if (!(split.counts() == whole))
+        fail("the same figures whatever pieces the file is split into", syntax, split.counts());
     return 0;
 }

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of LexerFuzz: small samples of every language and the texts that
-once broke the counter. An input is one byte choosing the language (its place in the table
-of counter/Language.cpp), one byte seeding the sizes of the pieces it is read in, then the
-file. Run again after the language table changes: python3 tests/fuzz/make_lexer_seeds.py"""
+once broke the counter. An input is two bytes choosing the language (its place in the table,
+low byte first: the order of resources/supported.json), one byte seeding the sizes of the
+pieces it is read in, then the file. Run again after the language table changes:
+python3 tests/fuzz/make_lexer_seeds.py"""
+import json
 import pathlib
 import re
 
 here = pathlib.Path(__file__).resolve().parent
-table = (here.parent.parent / "counter" / "Language.cpp").read_text()
-names = re.findall(r'(?:cLike|make)\("([^"]+)"', table[table.index("buildTable()"):])
+names = [entry["lang"] for entry in json.loads((here.parent.parent / "resources" / "supported.json").read_text())]
 
 # A sample that exercises comments, strings and code in most languages, and one per family.
 common = ('// line comment\n/* block\n   comment */\n# hash comment\n-- dash comment\n; semicolon\n'
@@ -42,6 +43,35 @@ samples = {
     "C#": "var p = @\"C:\\dir\\\"; var q = $@\"a \"\"{b}\"\"\"; var r = \"\"\"raw\"\"\"; // c\n"
           "var s = \"\"\"\"\n  a \"\"\" b\n  \"\"\"\";\nvar e = \"\"; var v = @\"\"\"\";\n",
 }
+
+# Forms each language's own definition gives: characters that are quotes, raw strings,
+# operators that look like comments, comments by column, cells of a notebook.
+samples.update({
+    "Fortran Legacy": "C comment\nc lower\n* star\n      C = 1\n      S = 'it''s' ! x\n     &  'C:\\'\n",
+    "COBOL": "000100* comment\n000200 PROCEDURE DIVISION.\n      / page\n       DISPLAY \"x\". *> note\n",
+    "Erlang": "X = $\", Y = $%, Z = $\\\".\nf('%') -> \"s\".\n% c\n",
+    "Elixir": "x = ?\" <> ?# <> \"a\"\nif empty?(x), do: 1 # c\n",
+    "Clojure": "(def q \\\") ; c\n(str \\; \"s\")\n",
+    "Scheme": "(define q #\\\") ; c\n#| a #| nested |# |#\n#;\n(x \"a ) b\" #\\)) #; 42\n#;; c\n(y)\n",
+    "Lisp": "(list #\\; #\\\") ; c\n",
+    "Emacs Lisp": "(setq q ?\\\" r ?a) ; c\n",
+    "F#": "let f = (*)\n(* a (* b *) *) let c = '\"'\nlet s = @\"C:\\\"\n",
+    "PowerShell": "$p = \"C:\\\" # c\n$q = \"a`\"b\"\"c\"\n$h = @\"\n# \"x\"\n\"@\n<# b #>\n",
+    "D": "auto s = r\"C:\\\"; auto t = `x\\`; /+ a /+ b +/ +/\n",
+    "Dart": "var s = r'C:\\'; var t = r'''a\\'''; var u = r\"\"\"x\"\"\";\n",
+    "Nim": "let s = r\"C:\\\" & re\"a\"\"b\" & \"\"\"x\\\"\"\"\n#[ a #[ b ]# ]#\n",
+    "OCaml": "let s = {|a \" b|} ^ {id|x|}|id}\n(* \"*)\" it's '\"' *)\n",
+    "Properties": "! c\n# d\nkey = a # not\nurl = x!y \\\n  more\n",
+    "XML": "<a><![CDATA[\n<!--\n]]></a>\n<!-- c -->\n",
+    "Markdown": "```html\n<!--\n```\nUse `<!--` here.\n<!-- c -->\n~~~\nx\n~~~\n",
+    "MATLAB": "x = 1; %{ no\n  %{\n%{\nb\n%}\n  %}\ns = \"C:\\\"; % c\n",
+    "Haskell": "f = a\n  --> b\n-- c\n---- d\nx = a --| b\n{- a {- b -} -}\n",
+    "Batch": "REM\nrem note\n@REM x\necho remark\n:: c\n",
+    "HTML": "<!-->\n<p>x</p>\n<!--->\n<!-- c -->\n",
+    "Smalltalk": "x := $'.\n\"a comment\"\ny := 'it''s'.\n",
+    "Prolog": "q(0'').\n% c\nr(0'\\n, 0'\").\n/* b */\n",
+    "Jupyter Notebook": '{"cells": [{"cell_type": "code", "source": ["x = 1\\n", "# c"]}]}\n',
+})
 
 # Texts that once broke the counter: a line end swallowed, figures that changed with where
 # a read ended, time that grew faster than the input.
@@ -88,7 +118,9 @@ for old in [*corpus.glob("sample-*"), *corpus.glob("reproducer-*")]:
 
 
 def write(name, language, seed, text):
-    data = bytes([names.index(language), seed]) + text.encode("latin-1" if "\xe2" in text or "\xc3" in text else "utf-8")
+    index = names.index(language)
+    data = bytes([index % 256, index // 256, seed]) + text.encode(
+        "latin-1" if "\xe2" in text or "\xc3" in text else "utf-8")
     (corpus / name).write_bytes(data)
 
 
@@ -99,6 +131,6 @@ def slug(language):
 
 
 for i, language in enumerate(names):
-    write(f"sample-{slug(language)}", language, i, samples.get(language, common))
+    write(f"sample-{slug(language)}", language, i % 256, samples.get(language, common))
 for i, (language, text) in enumerate(reproducers):
     write(f"reproducer-{i:02d}-{slug(language)}", language, 17 * i % 256, text)

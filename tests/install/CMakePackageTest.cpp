@@ -1,7 +1,7 @@
 // The chart library installed as a CMake package: what the install puts
 // under the prefix, and the example program (examples/charts) configured,
 // built and run against it, its pixels showing six bars and a line (the
-// README's own program is built against the development package).
+// chart guide's own program is built against the development package).
 
 #include "tests/install/InstallTest.h"
 

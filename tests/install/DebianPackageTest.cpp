@@ -78,7 +78,7 @@ TEST_F(DebianPackage, DependsOnThePackagesOfItsSharedLibraries)
     EXPECT_TRUE(apt.output.contains("Inst quillmarrow")) << apt.report();
 }
 
-TEST_F(DebianPackage, HoldsTheBundleTheDesktopFilesAndTheManualPagesUnderUsr)
+TEST_F(DebianPackage, HoldsTheBundleTheDesktopFilesTheManualPagesAndTheGuidesUnderUsr)
 {
     const QMap<QString, QString> modes = packageModes(deb);
     ASSERT_FALSE(modes.isEmpty());
@@ -97,6 +97,12 @@ TEST_F(DebianPackage, HoldsTheBundleTheDesktopFilesAndTheManualPagesUnderUsr)
         QStringLiteral("./usr/share/man/man1/quillmarrow-scc.1.gz"),
         QStringLiteral("./usr/share/doc/quillmarrow/copyright"),
         QStringLiteral("./usr/share/doc/quillmarrow/changelog.gz"),
+        // The user's guides, which the Help menu opens.
+        QStringLiteral("./usr/share/doc/quillmarrow/user-guide.html"),
+        QStringLiteral("./usr/share/doc/quillmarrow/counting-rules.html"),
+        QStringLiteral("./usr/share/doc/quillmarrow/counter.html"),
+        QStringLiteral("./usr/share/doc/quillmarrow/images/window.png"),
+        QStringLiteral("./usr/share/doc-base/quillmarrow.quillmarrow-user-guide"),
     };
     for (const QString& path : files)
         EXPECT_EQ(modes.value(path), QStringLiteral("-rw-r--r-- root/root")) << path.toStdString();

@@ -1,5 +1,5 @@
 // The development package of the chart library, as scripts/package.sh makes
-// it of a release build: what it holds and depends on, and the README's
+// it of a release build: what it holds and depends on, and the chart guide's
 // program built against it and the application's package unpacked together
 // into a scratch root, once with its CMake package and once with its
 // pkg-config file.
@@ -104,10 +104,10 @@ TEST_F(DevPackage, HoldsEveryHeaderTheArchivesAndThePackageFiles)
     }
 }
 
-TEST_F(DevPackage, TheReadmesProgramBuildsAgainstItWithFindPackage)
+TEST_F(DevPackage, TheChartGuidesProgramBuildsAgainstItWithFindPackage)
 {
     const QString source = scratch.filePath(QStringLiteral("myapp"));
-    ASSERT_TRUE(writeReadmeProgram(source));
+    ASSERT_TRUE(writeGuideProgram(source));
     const QString root = installBoth();
     const QString build = scratch.filePath(QStringLiteral("myapp-build"));
     const CommandResult configured = runCommand(QStringLiteral(QM_CMAKE_COMMAND),
@@ -129,10 +129,10 @@ TEST_F(DevPackage, TheReadmesProgramBuildsAgainstItWithFindPackage)
     EXPECT_TRUE(QFileInfo(build + QStringLiteral("/myapp")).isExecutable());
 }
 
-TEST_F(DevPackage, TheReadmesProgramBuildsAgainstItWithPkgConfig)
+TEST_F(DevPackage, TheChartGuidesProgramBuildsAgainstItWithPkgConfig)
 {
     const QString source = scratch.filePath(QStringLiteral("myapp"));
-    ASSERT_TRUE(writeReadmeProgram(source));
+    ASSERT_TRUE(writeGuideProgram(source));
     const QString root = installBoth();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PKG_CONFIG_PATH"),

@@ -88,9 +88,9 @@ QMap<QString, QString> packageModes(const QString& deb)
     return modes;
 }
 
-QString readmeBlock(const QString& heading, const QString& language)
+QString guideBlock(const QString& heading, const QString& language)
 {
-    QFile file(QStringLiteral(QM_SOURCE_DIR "/README.md"));
+    QFile file(QStringLiteral(QM_SOURCE_DIR "/doc/charts.md"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QString text = QString::fromUtf8(file.readAll());
@@ -105,12 +105,12 @@ QString readmeBlock(const QString& heading, const QString& language)
     return text.mid(start + fence.size(), end - start - fence.size() + 1);
 }
 
-bool writeReadmeProgram(const QString& folder)
+bool writeGuideProgram(const QString& folder)
 {
     // Under the project line any CMakeLists.txt begins with.
-    const QString heading = QStringLiteral("### Using it in another program");
-    const QString lists = readmeBlock(heading, QStringLiteral("cmake"));
-    const QString program = readmeBlock(heading, QStringLiteral("cpp"));
+    const QString heading = QStringLiteral("## Using it in another program");
+    const QString lists = guideBlock(heading, QStringLiteral("cmake"));
+    const QString program = guideBlock(heading, QStringLiteral("cpp"));
     if (!lists.contains(QStringLiteral("find_package(Quillmarrow")) || !program.contains(QStringLiteral("int main(")))
         return false;
     QDir().mkpath(folder);

@@ -49,13 +49,13 @@ QString controlField(const QString& deb, const QString& name);
 // What a Debian package holds: "./usr/bin/quillmarrow" to "-rwxr-xr-x root/root".
 QMap<QString, QString> packageModes(const QString& deb);
 
-// The text of the README's first fenced block of `language` after the
-// heading `heading` (empty when there is none).
-QString readmeBlock(const QString& heading, const QString& language);
+// The text of the chart guide's (doc/charts.md) first fenced block of
+// `language` after the heading `heading` (empty when there is none).
+QString guideBlock(const QString& heading, const QString& language);
 
-// The README's program for another program's use of the chart library, its
-// CMakeLists.txt and main.cpp as the README shows them, written into
-// `folder`; false when the README holds no such program.
-bool writeReadmeProgram(const QString& folder);
+// The chart guide's program for another program's use of the chart library,
+// its CMakeLists.txt and main.cpp as the guide shows them, written into
+// `folder`; false when the guide holds no such program.
+bool writeGuideProgram(const QString& folder);
 
 } // namespace qm::install

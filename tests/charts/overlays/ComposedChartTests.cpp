@@ -33,7 +33,7 @@ using namespace charts::testing;
 class ComposedCharts : public AxisViewTest {
 protected:
     // `plot` (marked "plot") with both grids, then x-axis labels, then
-    // y-axis labels, the order the README gives.
+    // y-axis labels, the order the chart guide (doc/charts.md) gives.
     template <class Chart>
     static kit::View withAxes(const std::shared_ptr<Chart>& chart, const kit::View& plot)
     {

@@ -2,9 +2,9 @@
 // decoration it can wear is instantiated in this file alone, not in each test that sweeps them.
 //
 // Sections:
-//   data and styles   values, categoryName, seriesColour, sweepMetadata, sweepGrid, placementOf,
+//   data and styles   values, seriesValues, categoryName, seriesColour, sweepMetadata, sweepGrid, placementOf,
 //                     labelsFromPoints, sweepBarStyle, sweepLineStyle, barPoints, sweepBar
-//   decorations       sweepExtraStyle, targets, decorateAxes, axesOnly, fillAxisFacts
+//   decorations       sweepExtraStyle, targets, decorateAxes, axesOnly, dataTaker, fillAxisFacts
 //   data of many sets sweepGroups, clusters, slicePoints, sweepPieStyle, decoratePie
 //   charts            composedChart, makeChart
 
@@ -36,6 +36,7 @@
 #include "charts/pie/DoughnutChart.h"
 #include "charts/pie/PieChart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -57,6 +58,17 @@ std::vector<double> values(int n, bool negative, double phase)
         const double base = 60 + 25 * std::sin(x / 9.0) + 8 * std::sin(x * 0.9) + 6 * jitter;
         v.push_back(std::round(negative ? base - 60 : base));
     }
+    return v;
+}
+
+std::vector<double> seriesValues(int n, const Options& options, double phase)
+{
+    if (!options.given || options.given->empty())
+        return values(n, options.negative, phase);
+    std::vector<double> v;
+    const std::size_t count = options.given->size();
+    for (int i = 0; i < n; ++i)
+        v.push_back((*options.given)[(std::size_t(i) + std::size_t(phase)) % count]);
     return v;
 }
 
@@ -180,13 +192,15 @@ std::vector<ExtraLineDataPoint> targets(int n)
 }
 
 // `chart` (the chart view of `data`) with every decoration a user of a chart
-// with axes composes, in the order the README gives.
+// with axes composes, in the order the chart guide (doc/charts.md) gives.
 // The trend line and the value marker stand within the chart's values.
 template <class ChartData>
 kit::View decorateAxes(const kit::View& chart, const std::shared_ptr<ChartData>& data, const Options& options,
                        int categories, ExtraLineStyle::SpacingType spacing)
 {
-    const double lowest = data->minValue(), range = data->range();
+    const double lowest = options.decoratedAs ? 0 : data->minValue();
+    const double range = options.decoratedAs ? 100 : data->range();
+    categories = options.decoratedAs.value_or(categories);
     kit::View view = applyTouchOverlay(chart, data, 0, "%.0f", nullptr, TouchUnit::none());
     view = applyLinearTrendLine(view, data, lowest + 0.3 * range, lowest + 0.8 * range,
                                 ColourStyle(kit::Color::green()), kit::StrokeStyle{.lineWidth = 2});
@@ -217,6 +231,25 @@ kit::View axesOnly(const kit::View& chart, const std::shared_ptr<ChartData>& dat
     return applyYAxisLabels(applyXAxisLabels(chart, data), data, "%.0f");
 }
 
+// What writes the data of another chart of the same kind into `data`: its
+// groups, where it has them, then its data sets, as a caller would.
+template <class ChartData>
+std::function<void(const Chart&)> dataTaker(const std::shared_ptr<ChartData>& data)
+{
+    return [weak = std::weak_ptr<ChartData>(data)](const Chart& other) {
+        const auto into = weak.lock();
+        const auto from = std::static_pointer_cast<ChartData>(other.keepAlive);
+        if constexpr (requires { into->groups; })
+            into->groups = from->groups.get();
+        auto sets = from->dataSets.get();
+        // A caller's slices come without the wedges the chart works out.
+        if constexpr (requires { sets.dataPoints.front().startAngle; })
+            for (auto& point : sets.dataPoints)
+                point.startAngle = point.amount = 0;
+        into->dataSets = std::move(sets);
+    };
+}
+
 template <class ChartData>
 void fillAxisFacts(Chart& c, const std::shared_ptr<ChartData>& data, const Options& options, int categories, bool extra)
 {
@@ -237,42 +270,47 @@ void fillAxisFacts(Chart& c, const std::shared_ptr<ChartData>& data, const Optio
         c.extraLabels = 3;
     }
     c.keepAlive = data;
+    c.takeDataOf = dataTaker(data);
 }
 
-std::vector<GroupingData> sweepGroups()
+std::vector<GroupingData> sweepGroups(int count = 3)
 {
-    return {GroupingData("North", ColourStyle(seriesColour(0))), GroupingData("South", ColourStyle(seriesColour(1))),
-            GroupingData("West", ColourStyle(seriesColour(2)))};
+    static const char* names[] = {"North", "South", "West", "East", "Centre"};
+    std::vector<GroupingData> groups;
+    for (int g = 0; g < std::clamp(count, 1, 5); ++g)
+        groups.emplace_back(names[g], ColourStyle(seriesColour(g)));
+    return groups;
 }
 
 template <class Sets>
 Sets clusters(int categories, const Options& options)
 {
     using Set = typename Sets::DataSet;
-    const std::vector<GroupingData> groups = sweepGroups();
+    const std::vector<GroupingData> groups = sweepGroups(options.series < 0 ? 3 : options.series);
     std::vector<std::vector<double>> series;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        series.push_back(values(categories, options.negative, double(g) * 7));
+        series.push_back(seriesValues(categories, options, double(g) * 7));
     std::vector<Set> sets;
     for (int k = 0; k < categories; ++k) {
         std::vector<typename Set::DataPoint> points;
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const double v = series[g][std::size_t(k)];
-            points.emplace_back(options.negative ? v : std::abs(v) / 3 + 1, categoryName(k, options, categories),
-                                std::nullopt, groups[g]);
+            points.emplace_back(options.negative || options.given ? v : std::abs(v) / 3 + 1,
+                                categoryName(k, options, categories), std::nullopt, groups[g]);
         }
         sets.emplace_back(std::move(points), categoryName(k, options, categories));
     }
     return Sets(std::move(sets));
 }
 
-std::vector<PieChartDataPoint> slicePoints(int n)
+std::vector<PieChartDataPoint> slicePoints(int n, const Options& options)
 {
     static const char* languages[] = {"C++", "Python", "JavaScript", "Go", "Rust", "Shell", "Java", "C", "Ruby", "Lua"};
     std::vector<PieChartDataPoint> points;
     for (int i = 0; i < n; ++i) {
         const std::string name = i < 10 ? languages[i] : "Language " + std::to_string(i + 1);
-        points.emplace_back(1000.0 / double(i + 1) + 5, name, std::nullopt, seriesColour(i), OverlayType::none());
+        const double value = options.given ? seriesValues(n, options)[std::size_t(i)] : 1000.0 / double(i + 1) + 5;
+        points.emplace_back(value, name, std::nullopt, seriesColour(i), OverlayType::none());
     }
     return points;
 }
@@ -333,7 +371,7 @@ Chart makeChart(Kind kind, int n, const Options& options)
     };
     switch (kind) {
     case Kind::bar: {
-        auto data = std::make_shared<BarChartData>(BarDataSet(barPoints(values(n, options.negative), options), "Sales"),
+        auto data = std::make_shared<BarChartData>(BarDataSet(barPoints(seriesValues(n, options), options), "Sales"),
                                                    metadata, std::nullopt, std::nullopt, sweepBar(),
                                                    sweepBarStyle(options), kit::Text("No data"));
         fillAxisFacts(c, data, options, n, true);
@@ -342,10 +380,10 @@ Chart makeChart(Kind kind, int n, const Options& options)
         break;
     }
     case Kind::horizontal: {
-        auto data = std::make_shared<HorizontalBarChartData>(BarDataSet(barPoints(values(n, options.negative), options),
-                                                                        "Sales"),
-                                                             metadata, std::nullopt, std::nullopt, sweepBar(),
-                                                             sweepBarStyle(options), kit::Text("No data"));
+        auto data =
+            std::make_shared<HorizontalBarChartData>(BarDataSet(barPoints(seriesValues(n, options), options), "Sales"),
+                                                     metadata, std::nullopt, std::nullopt, sweepBar(),
+                                                     sweepBarStyle(options), kit::Text("No data"));
         fillAxisFacts(c, data, options, n, false);
         c.view = composedChart(data, options, n);
         c.categoryLabel = label(n);
@@ -353,7 +391,7 @@ Chart makeChart(Kind kind, int n, const Options& options)
     }
     case Kind::rangedBar: {
         std::vector<RangedBarDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)] - 12, v[std::size_t(i)] + 8, categoryName(i, options, n),
                                 "Day " + std::to_string(i + 1), std::nullopt, ColourStyle(seriesColour(0)));
@@ -365,8 +403,9 @@ Chart makeChart(Kind kind, int n, const Options& options)
         break;
     }
     case Kind::grouped: {
-        const int k = std::max(1, (n + 2) / 3);
-        auto data = std::make_shared<GroupedBarChartData>(clusters<GroupedBarDataSets>(k, options), sweepGroups(),
+        const int k = n == 0 ? 0 : std::max(1, (n + 2) / 3);
+        auto data = std::make_shared<GroupedBarChartData>(clusters<GroupedBarDataSets>(k, options),
+                                                          sweepGroups(options.series < 0 ? 3 : options.series),
                                                           metadata, std::nullopt, std::nullopt, sweepBar(),
                                                           sweepBarStyle(options), kit::Text("No data"));
         axes(plotted(GroupedBarChart(data, 10)), data, k, Spacing::bar);
@@ -374,8 +413,9 @@ Chart makeChart(Kind kind, int n, const Options& options)
         break;
     }
     case Kind::stacked: {
-        const int k = std::max(1, (n + 2) / 3);
-        auto data = std::make_shared<StackedBarChartData>(clusters<StackedBarDataSets>(k, options), sweepGroups(),
+        const int k = n == 0 ? 0 : std::max(1, (n + 2) / 3);
+        auto data = std::make_shared<StackedBarChartData>(clusters<StackedBarDataSets>(k, options),
+                                                          sweepGroups(options.series < 0 ? 3 : options.series),
                                                           metadata, std::nullopt, std::nullopt, sweepBar(),
                                                           sweepBarStyle(options), kit::Text("No data"));
         axes(plotted(StackedBarChart(data)), data, k, Spacing::bar);
@@ -385,7 +425,7 @@ Chart makeChart(Kind kind, int n, const Options& options)
     case Kind::line:
     case Kind::filledLine: {
         std::vector<LineChartDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)], categoryName(i, options, n), "Day " + std::to_string(i + 1));
         LineDataSet set(std::move(points), "Sales",
@@ -407,12 +447,12 @@ Chart makeChart(Kind kind, int n, const Options& options)
     }
     case Kind::multiLine: {
         std::vector<LineDataSet> sets;
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < (options.series < 0 ? 2 : options.series); ++s) {
             std::vector<LineChartDataPoint> points;
-            const std::vector<double> v = values(n, options.negative, 13.0 * s);
+            const std::vector<double> v = seriesValues(n, options, 13.0 * s);
             for (int i = 0; i < n; ++i)
                 points.emplace_back(v[std::size_t(i)], categoryName(i, options, n), "Day " + std::to_string(i + 1));
-            sets.emplace_back(std::move(points), s == 0 ? "North" : "South",
+            sets.emplace_back(std::move(points), sweepGroups(5)[std::size_t(s)].title,
                               PointStyle{5, seriesColour(s), kit::Color::white(), 1, PointType::filled,
                                          PointShape::circle},
                               LineStyle(ColourStyle(seriesColour(s)), LineType::curvedLine, defaultStroke(), false));
@@ -426,7 +466,7 @@ Chart makeChart(Kind kind, int n, const Options& options)
     }
     case Kind::rangedLine: {
         std::vector<RangedLineChartDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)], v[std::size_t(i)] + 10, v[std::size_t(i)] - 10,
                                 categoryName(i, options, n), "Day " + std::to_string(i + 1));
@@ -443,22 +483,24 @@ Chart makeChart(Kind kind, int n, const Options& options)
         break;
     }
     case Kind::pie: {
-        auto data = std::make_shared<PieChartData>(PieDataSet(slicePoints(n), "Languages"), metadata, sweepPieStyle(),
-                                                   kit::Text("No data"));
+        auto data = std::make_shared<PieChartData>(PieDataSet(slicePoints(n, options), "Languages"), metadata,
+                                                   sweepPieStyle(), kit::Text("No data"));
         c.view = options.decorated ? decoratePie(plotted(PieChart(data)), data) : plotted(PieChart(data));
         c.keepAlive = data;
+        c.takeDataOf = dataTaker(data);
         break;
     }
     case Kind::doughnut: {
         const PieChartStyle s = sweepPieStyle();
         auto data = std::make_shared<DoughnutChartData>(
-            PieDataSet(slicePoints(n), "Languages"), metadata,
+            PieDataSet(slicePoints(n, options), "Languages"), metadata,
             DoughnutChartStyle(s.infoBoxPlacement, s.infoBoxContentAlignment, s.infoBoxValueFont, s.infoBoxValueColour,
                                s.infoBoxDescriptionFont, s.infoBoxDescriptionColour, s.infoBoxBackgroundColour,
                                s.infoBoxBorderColour, s.infoBoxBorderStyle, s.globalAnimation, 30),
             kit::Text("No data"));
         c.view = options.decorated ? decoratePie(plotted(DoughnutChart(data)), data) : plotted(DoughnutChart(data));
         c.keepAlive = data;
+        c.takeDataOf = dataTaker(data);
         break;
     }
     }

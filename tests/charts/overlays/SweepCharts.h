@@ -93,6 +93,15 @@ struct Options {
     bool fixedInfoBox = false;  // a band 70 high above the plot instead of the floating box
     bool headerInfoBox = false; // touched values in the header row
     std::string title = "Daily sales";
+    // Values to chart instead of the year of sales (each series and slice
+    // takes them in turn), for the sweeps over the whole value domain.
+    std::optional<std::vector<double>> given;
+    // Lines and series of the multi-line, grouped and stacked charts.
+    int series = -1;
+    // Decorations placed as for a chart of this many categories on an axis
+    // from 0 over 100 rather than by the chart's own data, so that charts
+    // of other data carry the very same decorations.
+    std::optional<int> decoratedAs;
 };
 
 inline kit::AnyKey plotId()
@@ -126,12 +135,18 @@ struct Chart {
     std::optional<std::pair<double, double>> extraAxis;
     int extraLabels = 0;
     std::shared_ptr<void> keepAlive;
+    // Writes the data sets of `other`, a chart of the same kind, into this
+    // chart's data (what a caller does to show new data in a chart it keeps).
+    std::function<void(const Chart& other)> takeDataOf;
 };
 
 // A year of daily sales-like values: a slow swell, a weekly ripple and a
 // little noise from a fixed recurrence, all positive (or swinging either
 // side of zero).
 std::vector<double> values(int n, bool negative, double phase = 0);
+// The values of one series: the given ones when there are, from the
+// `phase`-th on, else the year of sales.
+std::vector<double> seriesValues(int n, const Options& options, double phase = 0);
 
 std::string categoryName(int i, const Options& options, int n);
 kit::Color seriesColour(int i);
@@ -144,7 +159,7 @@ BarStyle sweepBar();
 
 // The chart view of `data` marked as the plot (a line with its point
 // markers) with its axis labels, and with every decoration a user of a chart
-// with axes composes, in the order the README gives, when
+// with axes composes, in the order the chart guide (doc/charts.md) gives, when
 // `options.decorated`: the extra line spaced over `categories` bars or
 // points, the trend line and the value marker within the chart's values.
 kit::View composedChart(const std::shared_ptr<BarChartData>& data, const Options& options, int categories);
