@@ -134,6 +134,20 @@ TEST_F(DebianPackage, LintianFindsNothingToSay)
     EXPECT_EQ(lintian.output, QByteArray()) << lintian.report();
 }
 
+TEST_F(DebianPackage, ItsCopyrightNamesTheLicencesAsDebianNamesThem)
+{
+    // The machine-readable copyright file's short names: the licence of the
+    // project's LICENSE is "Expat" there (Debian's "MIT" is ambiguous), and
+    // the metadata's CC0-1.0; each has a stanza of its own.
+    QFile copyright(unpacked() + QStringLiteral("/usr/share/doc/quillmarrow/copyright"));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    QStringList named;
+    for (const QByteArray& line : copyright.readAll().split('\n'))
+        if (line.startsWith("License: "))
+            named << QString::fromUtf8(line.mid(9)).trimmed();
+    EXPECT_EQ(named, QStringList({QStringLiteral("Expat"), QStringLiteral("CC0-1.0"), QStringLiteral("Expat")}));
+}
+
 TEST_F(DebianPackage, ItsChangelogEndsWithThisVersion)
 {
     const CommandResult version =
