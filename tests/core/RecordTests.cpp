@@ -5,8 +5,9 @@
 //   fields and failures   every field read, extra keys, a bad record failing the list
 //   unusual text          valid but unusual text, file records in unusual places, malformed
 //                         text, numbers beyond 64 bits
-//   large outputs         many files in order, one bad record among them, the text given up
-//                         while it is read
+//   large outputs         many files in order, one bad record among them, a string, number
+//                         or record longer than any real one refused, a decoding asked to
+//                         stop, the text given up while it is read
 //   identities, coding    fresh version 4 identities, the keys encoded in order
 
 #include "core/FreshId.h"
@@ -365,10 +366,6 @@ TEST(CounterOutput, ManyFilesKeepTheirOrderAndOneBadRecordAmongThemFailsTheWhole
     }
 }
 
-// Text given up as it is read is never read again: here every part the
-// reader says it is done with is wiped at once, as giving its memory back
-// does. Nothing is given up of a text that is not taken whole, so the strict
-// decoder still reads all of it, nor of a text the reader copied first.
 // Memory goes by what the records need: a string, a number or a record longer than any the
 // counter writes is refused as soon as it is met, before anything is made of it, whichever
 // way the text is read and whether or not it is laid out as the counter writes it.
@@ -463,6 +460,10 @@ TEST(CounterOutput, ADecodingAskedToStopGivesUp)
     EXPECT_EQ(qm::decodeCounterOutput(buffer, buffer.capacity(), {}, [] { return false; }).size(), 2u);
 }
 
+// Text given up as it is read is never read again: here every part the
+// reader says it is done with is wiped at once, as giving its memory back
+// does. Nothing is given up of a text that is not taken whole, so the strict
+// decoder still reads all of it, nor of a text the reader copied first.
 TEST(CounterOutput, TextGivenUpWhileReadingIsNeverReadAgain)
 {
     constexpr int languages = 2, files = 4500;
