@@ -110,6 +110,17 @@ inline std::vector<std::size_t> shownLabels(const std::vector<std::string>& labe
     return shown;
 }
 
+// The frame label views are laid against, in the reader's coordinates: the
+// plot marked for `chartData`, or, where none stands (a label view used on
+// its own, such as a fixed axis beside a scrolling chart), the reader's own
+// frame, which then stands for the plot along the labels' axis.
+inline std::optional<kit::Rect> plotOrOwnFrame(const kit::GeometryProxy& proxy, const void* chartData)
+{
+    if (const std::optional<kit::Rect> plot = proxy.anchor(plotAnchor(chartData)))
+        return plot;
+    return kit::Rect({0, 0}, proxy.size);
+}
+
 // Where a label stands across its column: centred, or against the
 // column's trailing or leading edge.
 enum class ColumnAlignment { centre, trailing, leading };
@@ -120,16 +131,19 @@ enum class ColumnAlignment { centre, trailing, leading };
 // centres in order from the first label), thinned where they would overlap.
 // The column gives way where the chart's frame is short of room, down to
 // nothing; its labels are then cut short to the width it has. The labels are `lineHeight` high.
-// Nothing while no plot is marked for `chartData`.
+// While no plot is marked for `chartData`, against its own frame (plotOrOwnFrame).
+// A column of category labels (`keepsLabels`) keeps room for a character
+// and an ellipsis however short the room: a chart without its categories
+// cannot be read, so they give way last.
 inline kit::View labelColumn(const void* chartData, std::vector<std::string> labels,
                              std::function<double(std::size_t, const kit::Rect&)> centreAt, double width,
                              const kit::Font& font, ColumnAlignment alignment,
-                             std::function<kit::View(const std::string&)> labelText)
+                             std::function<kit::View(const std::string&)> labelText, bool keepsLabels = false)
 {
     const double lineHeight = kit::FontMetrics::shared().lineHeight(font);
     return kit::AnchorReader([=](const kit::GeometryProxy& proxy) -> kit::View {
-               const std::optional<kit::Rect> plot = proxy.anchor(plotAnchor(chartData));
-               if (!plot || labels.empty())
+               const std::optional<kit::Rect> plot = plotOrOwnFrame(proxy, chartData);
+               if (labels.empty())
                    return kit::EmptyView();
                std::vector<double> centres, extents(labels.size(), lineHeight), ordered;
                for (std::size_t i = 0; i < labels.size(); ++i)
@@ -158,7 +172,9 @@ inline kit::View labelColumn(const void* chartData, std::vector<std::string> lab
                }
                return kit::ZStack(kit::Alignment::topLeading(), std::move(placed));
            })
-        .frame(kit::FlexFrame{.minWidth = 0, .idealWidth = width, .maxWidth = width});
+        .frame(kit::FlexFrame{.minWidth = keepsLabels ? std::min(width, labelWidth(font, "M…")) : 0,
+                              .idealWidth = width,
+                              .maxWidth = width});
 }
 
 // A column of value labels beside the plot: labels[i] centred on the
@@ -225,8 +241,8 @@ inline std::pair<double, double> edgeLabelOverhang(const kit::Font& font, const 
 // end may reach past its edge (the first of many narrow bars keeps its
 // label); without a frame, within the plot's width or, with `endsOnEdges`
 // (a line's first and last points lie on the plot's edges), within the room
-// XAxisLabels keeps past the ends (edgeLabelOverhang). Nothing while no
-// plot is marked for `chartData`.
+// XAxisLabels keeps past the ends (edgeLabelOverhang). While no plot is
+// marked for `chartData`, against its own frame (plotOrOwnFrame).
 inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string> labels,
                                   std::function<double(std::size_t, double)> centreAt, bool endsOnEdges,
                                   kit::Angle rotation, const kit::Font& font, bool atTop,
@@ -245,8 +261,8 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
     const std::pair<double, double> overhang = endsOnEdges ? edgeLabelOverhang(font, labels, rotation)
                                                            : std::pair<double, double>{0, 0};
     return kit::AnchorReader([=](const kit::GeometryProxy& proxy) -> kit::View {
-               const std::optional<kit::Rect> plot = proxy.anchor(plotAnchor(chartData));
-               if (!plot || labels.empty())
+               const std::optional<kit::Rect> plot = plotOrOwnFrame(proxy, chartData);
+               if (labels.empty())
                    return kit::EmptyView();
                const double widest = widestCategoryLabel(plot->width(), lineHeight);
                const std::optional<kit::Rect> frame = proxy.scopeFrame(chartFrameScope(chartData));

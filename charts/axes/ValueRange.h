@@ -4,6 +4,7 @@
 #include "charts/core/DataFunctions.h"
 #include "charts/core/DataSetProtocols.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace charts {
@@ -33,55 +34,81 @@ inline double highestValueFor(const Topline& topLine, double largest)
     return largest;
 }
 
-// The lowest value of the value axis (lowestValueFor). Nothing is cached:
-// every call reads the current style and data sets.
-template <ValueRangeChartData ChartData>
-double lowestChartValue(const ChartData& chartData)
-{
-    const Baseline& baseline = chartData.chartStyle->baseline;
-    if (std::holds_alternative<Baseline::Zero>(baseline.value))
-        return 0;
-    return lowestValueFor(baseline, chartData.dataSets->smallestValue());
-}
-
-// The highest value of the value axis (highestValueFor).
-template <ValueRangeChartData ChartData>
-double highestChartValue(const ChartData& chartData)
-{
-    return highestValueFor(chartData.chartStyle->topLine, chartData.dataSets->largestValue());
-}
-
-// Both ends of the value axis, as lowestChartValue and highestChartValue
-// give them: from one pass over the points where the data set gives both of
-// its ends at once (valueEnds) and both are read from the data.
+// Both ends of the value axis.
 struct ChartValueEnds {
     double lowest = 0;
     double highest = 0;
 };
 
+// Chart data whose bars stand on the zero line: its value axis always holds
+// 0, so that every bar, rising from it or hanging from it, ends at its
+// value's place on the axis.
+template <class T>
+concept BarsFromZero = requires
+{
+    T::barsStandOnZero;
+}
+&&T::barsStandOnZero;
+
+// The ends of the value axis for data from `smallest` to `largest` (the
+// finite values only; 0 and 0 without any): by the baseline and the top
+// line (lowestValueFor, highestValueFor); a zero baseline, and bars
+// standing on zero (`keepsZero`), keep 0 on the axis on whichever side of
+// the data it falls, so values below it stand on the axis too. An axis whose ends meet
+// is widened to reach 0 (or 1, for values all 0), so that every value has
+// a place on it.
+inline ChartValueEnds valueAxisEnds(const Baseline& baseline, const Topline& topLine, ValueEnds data, bool keepsZero)
+{
+    const bool zero = keepsZero || std::holds_alternative<Baseline::Zero>(baseline.value);
+    double lowest = zero ? std::min(0.0, lowestValueFor(baseline, data.smallest))
+                         : lowestValueFor(baseline, data.smallest);
+    double highest = highestValueFor(topLine, data.largest);
+    if (zero)
+        highest = std::max(highest, 0.0);
+    if (lowest == highest) {
+        lowest = std::min(lowest, 0.0);
+        highest = std::max(highest, 0.0);
+        if (lowest == highest)
+            highest = lowest + 1;
+    }
+    return {lowest, highest};
+}
+
+// Both ends of the value axis (valueAxisEnds), from one pass over the
+// points where the data set gives both of its ends at once (valueEnds).
 template <ValueRangeChartData ChartData>
 ChartValueEnds chartValueEnds(const ChartData& chartData)
 {
     const auto& set = chartData.dataSets.get();
-    if constexpr (requires { set.valueEnds(); }) {
-        const Baseline& baseline = chartData.chartStyle->baseline;
-        if (!std::holds_alternative<Baseline::Zero>(baseline.value)) {
-            // Chart data that reads its set's ends along with more of its points gives them itself.
-            ValueEnds ends;
-            if constexpr (requires { chartData.dataSetValueEnds(); })
-                ends = chartData.dataSetValueEnds();
-            else
-                ends = set.valueEnds();
-            return {lowestValueFor(baseline, ends.smallest),
-                    highestValueFor(chartData.chartStyle->topLine, ends.largest)};
-        }
-    }
-    return {lowestChartValue(chartData), highestChartValue(chartData)};
+    ValueEnds ends;
+    if constexpr (requires { chartData.dataSetValueEnds(); })
+        // Chart data that reads its set's ends along with more of its points gives them itself.
+        ends = chartData.dataSetValueEnds();
+    else if constexpr (requires { set.valueEnds(); })
+        ends = set.valueEnds();
+    else
+        ends = {set.smallestValue(), set.largestValue()};
+    return valueAxisEnds(chartData.chartStyle->baseline, chartData.chartStyle->topLine, ends, BarsFromZero<ChartData>);
+}
+
+// The lowest value of the value axis (chartValueEnds). Nothing is cached:
+// every call reads the current style and data sets.
+template <ValueRangeChartData ChartData>
+double lowestChartValue(const ChartData& chartData)
+{
+    return chartValueEnds(chartData).lowest;
+}
+
+// The highest value of the value axis (chartValueEnds).
+template <ValueRangeChartData ChartData>
+double highestChartValue(const ChartData& chartData)
+{
+    return chartValueEnds(chartData).highest;
 }
 
 // Highest minus lowest value, each worked out afresh, lowest first. Not
-// clamped: 0 when both ends meet, negative when the lowest lies above the
-// highest.
+// clamped: negative when a baseline above the data's top puts the lowest
+// above the highest.
 template <ValueRangeChartData ChartData>
 double chartValueRange(const ChartData& chartData)
 {

@@ -30,7 +30,9 @@ std::pair<double, double> roomForEndLabels(const ChartData& chart)
 // from the top title, labels, chart when they stand at the top; chart,
 // labels, title at the bottom; with room on either side for labels centred
 // on the plot's edges (roomForEndLabels). Where the chart's frame is short
-// of room the title gives way, then the labels. A chart without data is shown alone. Each
+// of room the title gives way; the labels stay, and the room they need is
+// part of what the chart needs at least, so that the decorations around it
+// (a subtitle, a legend row) give way before them. A chart without data is shown alone. Each
 // time it appears it records that the chart carries x-axis labels, data or
 // not.
 template <LineBarChartDataObject ChartData>
@@ -49,12 +51,15 @@ struct XAxisLabels {
                        const bool top = chart->chartStyle->xAxisLabelPosition == XAxisLabelPosistion::top;
                        const kit::View labels =
                            chart->xAxisLabelsView().padding(top ? kit::Edge::bottom : kit::Edge::top, 2.0);
-                       // Where room is short the title gives way, then the labels.
+                       // Where room is short the title gives way; the labels stay
+                       // (thinned and cut short along the width): a plot without
+                       // them cannot be read, so they outrank the decorations
+                       // around, which give way before them.
                        const kit::View axis = kit::ViewThatFits(
                            kit::FitAxes::vertical,
                            {kit::VStack(kit::HorizontalAlignment::center, top ? std::vector<kit::View>{title, labels}
                                                                               : std::vector<kit::View>{labels, title}),
-                            labels, kit::EmptyView()});
+                            labels});
                        const kit::View stack = kit::VStack(kit::HorizontalAlignment::center,
                                                            top ? std::vector<kit::View>{axis, content}
                                                                : std::vector<kit::View>{content, axis});

@@ -5,6 +5,7 @@
 #include "charts/core/ValueText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,21 @@ inline constexpr std::int64_t maxAxisLabelCount = 1000;
 // rather than added up, formatted by `text`. Fewer than one label gives no
 // texts, and one label the lowest value alone, so nothing is divided by
 // zero; more than maxAxisLabelCount give that many.
+// The specifier `specifier` with `more` digits after the point: its own
+// precision raised when it is a plain floating conversion ("%.1f" and 2
+// give "%.3f"), else a general one of 1 + `more` significant digits.
+std::string withMoreDigits(std::string_view specifier, int more);
+
+// The values of spreadLabelValues, lowest first.
+std::vector<double> spreadValues(double lowest, double span, std::int64_t count);
+
+// `texts` of `values` (ascending) as they read, unless two different values
+// read the same: then all of them written with as many more digits
+// (withMoreDigits) as tell every two apart, up to what a double holds. Two
+// equal labels on an axis would name two places by one value.
+std::vector<std::string> toldApart(const std::vector<double>& values, std::vector<std::string> texts,
+                                   std::string_view specifier);
+
 template <class Text>
 std::vector<std::string> spreadLabelValues(double lowest, double span, std::int64_t count, Text text)
 {
@@ -46,15 +62,19 @@ std::vector<std::string> spreadLabelValues(double lowest, double span, std::int6
     if (count == 1)
         return labels;
     const double step = span / static_cast<double>(count - 1);
-    for (std::int64_t i = 1; i < count; ++i)
-        labels.push_back(text(lowest + step * static_cast<double>(i)));
+    for (std::int64_t i = 1; i < count; ++i) {
+        // A value a rounding away from 0 is 0 (not "-0").
+        const double value = lowest + step * static_cast<double>(i);
+        labels.push_back(text(std::abs(value) < std::abs(step) * 1e-9 ? 0.0 : value));
+    }
     return labels;
 }
 
 // The texts of the value labels, lowest value first. With custom labels,
 // the chart's yAxisLabels (none: no texts). Otherwise yAxisNumberOfLabels
 // values evenly spread from minValue over the range (spreadLabelValues),
-// each the formatter's text or, when it gives none, the specifier's.
+// each the formatter's text or, when it gives none, the specifier's, told
+// apart (toldApart).
 template <class ChartData>
 requires LineBarChartDataObject<ChartData> && GetDataProtocol<ChartData> std::vector<std::string>
 yAxisLabelValues(const ChartData& chartData, std::string_view specifier, const NumberFormatterPtr& formatter)
@@ -64,23 +84,29 @@ yAxisLabelValues(const ChartData& chartData, std::string_view specifier, const N
         return chartData.yAxisLabels->value_or(std::vector<std::string>{});
     const double range = chartData.range();
     const double lowest = chartData.minValue();
-    return spreadLabelValues(lowest, range, style.yAxisNumberOfLabels,
-                             [&](double value) { return axisValueText(value, specifier, formatter); });
+    return toldApart(spreadValues(lowest, range, style.yAxisNumberOfLabels),
+                     spreadLabelValues(lowest, range, style.yAxisNumberOfLabels,
+                                       [&](double value) { return axisValueText(value, specifier, formatter); }),
+                     specifier);
 }
 
 // The texts of the extra line's value labels, lowest value first: none
 // without an extra line; otherwise the line style's yAxisNumberOfLabels
 // values spread from the line's own lower end (its baseline) over its
 // drawing range (upper end − lower end + 1e-11), each formatted with
-// `specifier` alone. The chart's own data, style and formatter play no part.
+// `specifier` alone, told apart (toldApart). The chart's own data, style and
+// formatter play no part.
 template <LineBarChartDataObject ChartData>
 std::vector<std::string> extraYAxisLabelValues(const ChartData& chartData, std::string_view specifier)
 {
     const std::optional<ExtraLineData>& extraLine = *chartData.extraLineData;
     if (!extraLine)
         return {};
-    return spreadLabelValues(extraLine->lowerEnd(), extraLine->drawingRange(), extraLine->style.yAxisNumberOfLabels,
-                             [&](double value) { return specifierText(specifier, value); });
+    const std::int64_t count = extraLine->style.yAxisNumberOfLabels;
+    return toldApart(spreadValues(extraLine->lowerEnd(), extraLine->drawingRange(), count),
+                     spreadLabelValues(extraLine->lowerEnd(), extraLine->drawingRange(), count,
+                                       [&](double value) { return specifierText(specifier, value); }),
+                     specifier);
 }
 
 } // namespace charts

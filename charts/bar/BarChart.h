@@ -13,12 +13,12 @@ namespace charts {
 
 // A standard bar chart: one vertical bar per data point, side by side in
 // equal slots across the chart's width with no gaps, each bar barWidth of
-// its slot wide and value / maxValue of the chart's height high from the
-// bottom edge (see BarElement). The bars take the bar style's
-// colour (BarChartBarStyleSubView) or their own (BarChartDataPointSubView),
-// and carry the chart's title as their accessibility label. When the value
-// axis reaches below 0 the chart is shrunk towards its top edge, so bars of
-// negative values hang into the room left below the zero line.
+// its slot wide and running from the zero line to its value on the value
+// axis (see BarElement, barScale): bars of negative values hang from the
+// zero line, which stands at the top edge when every value is below 0. The
+// bars take the bar style's colour (BarChartBarStyleSubView) or their own
+// (BarChartDataPointSubView), and carry the chart's title as their
+// accessibility label.
 //
 // A chart without points shows the chart data's no-data view. The chart
 // writes its frame into viewData.chartSize when the frame changes after
@@ -41,7 +41,7 @@ struct BarChart {
         const std::shared_ptr<ChartData>& data = chartData.object();
         const kit::View chart = singleSetBarChart<BarChartData>(data, ChartSizeWrite::onFrameChange, timer,
                                                                 kit::AnyObject::box(BarChart(data)));
-        return markedAsPlot(scaledForNegativeValues(chart, *chartData), data.get());
+        return markedAsPlot(chart, data.get());
     }
 };
 

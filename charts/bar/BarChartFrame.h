@@ -56,19 +56,4 @@ kit::View barChartFrame(const std::shared_ptr<ChartData>& chartData, bool hasDat
     });
 }
 
-// `chart` drawn so that the zero line of its bars lies where the value axis
-// puts it when that axis reaches below 0 (negativeValueScale): shrunk along
-// the value axis (valueAxisOf) towards its top edge (vertical), or towards
-// its trailing edge (horizontal), leaving the room below or before the zero
-// line to bars of negative values. Unchanged otherwise.
-template <class ChartData>
-kit::View scaledForNegativeValues(const kit::View& chart, const ChartData& chartData)
-{
-    const std::optional<double> factor = negativeValueScale(chartData.minValue(), chartData.maxValue());
-    return conditionalModifier(chart, factor.has_value(), [&](const kit::View& view) {
-        return valueAxisOf<ChartData> == kit::Axis::vertical ? view.scaleEffect(1, *factor, kit::UnitPoint::top())
-                                                             : view.scaleEffect(*factor, 1, kit::UnitPoint::trailing());
-    });
-}
-
 } // namespace charts

@@ -21,9 +21,9 @@ namespace charts {
 // views, one design for either axis and any fill.
 //
 // The bar is the bar style's barWidth of the slot across the value axis,
-// centred, and value / the chart's maxValue of the slot along it, from the
-// slot's bottom edge (horizontal: leading edge); a negative value reaches
-// out of the slot the other way. The bar style's corner radii apply as they
+// centred, and along it from the zero line to its value (barScale: the zero
+// line `zeroShare` of the slot up from its bottom edge, horizontal: in from
+// its leading edge); a negative value reaches the other way. The bar style's corner radii apply as they
 // are: on a horizontal bar topLeft and topRight round its upper edge,
 // topRight and bottomRight its free end. A bar of a negative value has them
 // mirrored across its base, so that its free end is rounded as a positive
@@ -73,9 +73,11 @@ private:
     SlotBar slotBar(double value) const
     {
         const ChartData& data = *chartData;
-        return {.fraction = barFraction(value, data.maxValue()),
+        const BarScale scale = barScale(data.minValue(), data.maxValue());
+        return {.fraction = scale.fraction(value),
                 .barWidth = data.barStyle->barWidth,
-                .shown = data.disableAnimation || *startAnimation};
+                .shown = data.disableAnimation || *startAnimation,
+                .zeroShare = scale.zeroShare};
     }
 };
 

@@ -48,12 +48,13 @@ ValueSpan valueSpan(double fraction, double slotLength, bool shown)
 
 kit::Rect barRectInSlot(const SlotBar& bar, kit::Size size, kit::Axis axis)
 {
+    const double share = std::isfinite(bar.zeroShare) ? std::clamp(bar.zeroShare, 0.0, 1.0) : 0;
     if (axis == kit::Axis::vertical) {
         const ValueSpan span = bar.span(size.height);
-        return {bar.inset(size.width), size.height - span.end(), bar.thickness(size.width), span.length};
+        return {bar.inset(size.width), size.height * (1 - share) - span.end(), bar.thickness(size.width), span.length};
     }
     const ValueSpan span = bar.span(size.width);
-    return {span.start, bar.inset(size.height), span.length, bar.thickness(size.height)};
+    return {size.width * share + span.start, bar.inset(size.height), span.length, bar.thickness(size.height)};
 }
 
 kit::Path RoundedRectangleBarShape::path(const kit::Rect& rect) const
@@ -103,14 +104,18 @@ std::vector<ValueSpan> stackSlots(double length, const std::vector<bool>& flexib
     return slots;
 }
 
-std::optional<double> negativeValueScale(double lowest, double highest)
+double BarScale::fraction(double value) const
 {
-    if (!(lowest < 0))
-        return std::nullopt;
-    const double factor = highest / (highest - lowest);
-    if (!std::isfinite(factor) || factor <= 0 || factor > 1)
-        return std::nullopt;
-    return factor;
+    return barFraction(value - base, extent);
+}
+
+BarScale barScale(double lowest, double highest)
+{
+    const double extent = highest - lowest;
+    if (!positiveFinite(extent))
+        return {};
+    const double base = std::clamp(0.0, lowest, highest);
+    return {.extent = extent, .zeroShare = (base - lowest) / extent, .base = base};
 }
 
 RangedBarFrame rangedBarFrame(double lowerValue, double upperValue, double lowest, double range, double height,

@@ -8,7 +8,7 @@
 // Sections:
 //   bars in slots     drawableLength, cornerRadius, barFraction, ValueSpan, SlotBar, barRectInSlot
 //   rows and groups   stackSlots, clusterSpacing
-//   below zero        negativeValueScale
+//   below zero        BarScale, barScale
 //   floating, parts   RangedBarFrame, stackedPartHeight
 //   touches           BarSection, barSection, barTopY, infoBoxVerticalPosition
 //
@@ -57,10 +57,13 @@ ValueSpan valueSpan(double fraction, double slotLength, bool shown);
 
 // A bar in its slot: `barWidth` of the slot across the value axis, centred,
 // and `fraction` of the slot along it from the base (valueSpan), once shown.
+// The base, the zero line, lies `zeroShare` of the slot from its bottom
+// (leading) edge.
 struct SlotBar {
     double fraction = 0;
     double barWidth = 1;
     bool shown = true;
+    double zeroShare = 0;
 
     // The bar's width across the value axis, in a slot `across` wide.
     double thickness(double across) const { return drawableLength(across * barWidth); }
@@ -70,8 +73,9 @@ struct SlotBar {
 };
 
 // Where the bar of `bar` lies in a slot of `size`: across the value axis its
-// thickness, centred; along it its span from the bottom edge (vertical) or
-// the leading edge (horizontal). In the slot's own coordinates.
+// thickness, centred; along it its span from the zero line, `zeroShare` of
+// the slot up from the bottom edge (vertical) or in from the leading edge
+// (horizontal). In the slot's own coordinates.
 kit::Rect barRectInSlot(const SlotBar& bar, kit::Size size, kit::Axis axis);
 
 // The slots a stack with `spacing` between neighbours gives a row (or
@@ -91,12 +95,25 @@ inline double clusterSpacing(double spacing, double width, std::size_t count)
     return std::clamp(width / (2 * double(count - 1)), 0.0, std::max(0.0, spacing));
 }
 
-// The vertical factor by which a chart whose value axis reaches below 0 is
-// drawn towards its top (horizontal charts: trailing) edge, so that the zero
-// line of its bars lies where the axis puts it: highest / (highest −
-// lowest). None when the lowest value is not below 0 or the factor is not a
-// finite number in (0, 1].
-std::optional<double> negativeValueScale(double lowest, double highest);
+// How the bars of a chart whose value axis runs from `lowest` to `highest`
+// are measured: each from the zero line to its value, where the zero line
+// is 0 on the axis or, for an axis that does not reach 0, the axis's end
+// nearest to it (the bottom of an axis of values all above 0); so that a
+// bar of any sign ends at its value's place on the axis. An axis that is no
+// finite span gives bars of no length.
+struct BarScale {
+    // The length of the axis, in values.
+    double extent = 0;
+    // The share of it below (before) the zero line, 0 ... 1.
+    double zeroShare = 0;
+    // The value the zero line stands for.
+    double base = 0;
+
+    // The share of the axis a bar of `value` covers from the zero line,
+    // negative below it (barFraction).
+    double fraction(double value) const;
+};
+BarScale barScale(double lowest, double highest);
 
 // A floating bar in a slot `height` high on a value axis from `lowest`
 // over `range`: the level of its centre and its height. The bar spans from
@@ -139,16 +156,13 @@ inline std::optional<BarSection> barSection(double position, double length, std:
     return BarSection{.index = static_cast<std::size_t>(*index), .size = size};
 }
 
-// How far below the top of a vertical bar chart `height` high the top of a
-// bar of `value` stands, on an axis from `minValue` to `maxValue`. With a
-// negative minimum the axis is scaled over the whole range; otherwise from
-// 0, so a positive minimum plays no part. A range (or maximum) of 0 gives a
-// coordinate that is not finite.
+// How far below the top of a vertical bar chart `height` high the end of a
+// bar of `value` stands, on an axis from `minValue` to `maxValue`: its
+// value's place on the axis, where the bar ends (BarScale). A range of 0
+// gives a coordinate that is not finite.
 inline double barTopY(double value, double height, double minValue, double maxValue)
 {
-    if (minValue < 0)
-        return height - (value - minValue) * height / (maxValue - minValue);
-    return height - height / maxValue * value;
+    return height - (value - minValue) * height / (maxValue - minValue);
 }
 
 // The centre of a floating info box along the vertical axis of a chart

@@ -37,11 +37,14 @@ struct SlotBarPlacer {
     double barWidth = 1;
     bool shown = true;
     kit::Axis axis = kit::Axis::vertical;
+    double zeroShare = 0;
 
     SlotPlacement operator()(kit::Size slot) const
     {
-        return {.frame = barRectInSlot({.fraction = fraction, .barWidth = barWidth, .shown = shown}, slot, axis),
-                .entrance = barRectInSlot({.fraction = fraction, .barWidth = barWidth, .shown = false}, slot, axis)};
+        const SlotBar bar{.fraction = fraction, .barWidth = barWidth, .shown = shown, .zeroShare = zeroShare};
+        SlotBar entrance = bar;
+        entrance.shown = false;
+        return {.frame = barRectInSlot(bar, slot, axis), .entrance = barRectInSlot(entrance, slot, axis)};
     }
 
     // The bar's outline: rounded at its free end, whichever way from the base it reaches.
@@ -239,14 +242,15 @@ kit::View singleSetBars(const std::shared_ptr<ChartData>& chartData, const kit::
             },
             elementOf);
     } else {
-        const double highest = data.maxValue();
+        const BarScale scale = barScale(data.minValue(), data.maxValue());
         return barSeries(
             chartData, pointersTo(data.dataSets->dataPoints), started, slotsOf, paintOf,
-            [highest, barWidth](const auto& point, bool shown) {
-                return SlotBarPlacer{.fraction = barFraction(point.value, highest),
+            [scale, barWidth](const auto& point, bool shown) {
+                return SlotBarPlacer{.fraction = scale.fraction(point.value),
                                      .barWidth = barWidth,
                                      .shown = shown,
-                                     .axis = axis};
+                                     .axis = axis,
+                                     .zeroShare = scale.zeroShare};
             },
             elementOf);
     }

@@ -30,7 +30,7 @@ namespace charts {
 // - The common initialization: the data sets, metadata, axis labels, bar
 //   style, chart style and no-data text as given, an empty legend, the
 //   default layout record and touch state, no extra line; then the legend,
-//   built once: later changes of data or style never rebuild it.
+//   built again after every write of the data sets, groups or bar style.
 // - The value range of the style and data sets (GetDataProtocol), the bar
 //   spacing of the category axis, the colour of the data set (the bar
 //   style's colour) and the y-axis label columns of the axis decorations.
@@ -47,6 +47,9 @@ public:
     using typename Protocol::SetType;
 
     static constexpr CategorySpacing categorySpacing = CategorySpacing::bar;
+    // Bars rise and hang from the zero line, so the value axis keeps 0 on it;
+    // floating bars stand anywhere.
+    static constexpr bool barsStandOnZero = !CTRangedBarDataPoint<DataPoint>;
 
     // At least one point: in the data set, or in one of the data sets.
     bool hasData() const override
@@ -96,7 +99,7 @@ public:
     }
 
 protected:
-    // The common initialization, then the legend, built once: of the
+    // The common initialization, then the legend, kept in step with the data: of the
     // groups for a set of data sets (multiBarLegendSetup), of the one data
     // set otherwise (barLegendSetup). `protocolArguments` are what the
     // protocol adds (the groups).
@@ -111,10 +114,13 @@ protected:
     {
         this->xAxisLabels = std::move(xAxisLabels);
         this->yAxisLabels = std::move(yAxisLabels);
-        if constexpr (CTMultiDataSetProtocol<SetType>)
+        if constexpr (CTMultiDataSetProtocol<SetType>) {
             multiBarLegendSetup();
-        else
+            this->legendFollowsData([this] { multiBarLegendSetup(); }, this->groups);
+        } else {
             barLegendSetup();
+            this->legendFollowsData([this] { barLegendSetup(); }, this->barStyle);
+        }
     }
 
     const Derived& self() const { return static_cast<const Derived&>(*this); }

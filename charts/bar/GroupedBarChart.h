@@ -18,11 +18,10 @@ namespace charts {
 // with `groupSpacing` between neighbours, the bars of a group touching. With
 // n groups on a chart W wide each group is (W − groupSpacing × (n − 1)) / n
 // wide and its m bars share that equally; each bar is barWidth of its share
-// wide and value / maxValue of the chart's height high, in its group's
-// colour, all drawn as the marks of one view (groupedBars). The row of groups is one
-// accessibility element labelled with the chart's title. When the value
-// axis reaches below 0 the chart is shrunk towards its top edge, like the
-// standard bar chart.
+// wide and runs from the zero line to its value, as the standard chart's
+// bars do, in its group's colour, all drawn as the marks of one view
+// (groupedBars). The row of groups is one accessibility element labelled
+// with the chart's title.
 //
 // Made, it writes `groupSpacing` into the chart data, whose touch lookup
 // reads it. A chart whose groups hold no point shows the no-data view. Each
@@ -62,7 +61,7 @@ struct GroupedBarChart {
                     .accessibilityLabel(title);
             },
             timer, kit::AnyObject::box(copy()));
-        return markedAsPlot(scaledForNegativeValues(frame, data), &data);
+        return markedAsPlot(frame, &data);
     }
 
 private:

@@ -44,7 +44,7 @@ kit::View groupedBars(const std::shared_ptr<ChartData>& chartData, const kit::St
         }
         groupEnds.push_back(points.size());
     }
-    const double highest = data.maxValue();
+    const BarScale scale = barScale(data.minValue(), data.maxValue());
     const double barWidth = data.barStyle->barWidth;
     const auto slotsOf = [groupEnds, groupSpacing](kit::Size size, const std::vector<bool>& hasBar) {
         std::vector<bool> groupHasBar;
@@ -72,11 +72,12 @@ kit::View groupedBars(const std::shared_ptr<ChartData>& chartData, const kit::St
     return barSeries(
         chartData, points, started, slotsOf,
         [](const GroupedBarDataPoint& point) { return colourStylePaint(point.group.colour); },
-        [highest, barWidth](const GroupedBarDataPoint& point, bool shown) {
-            return SlotBarPlacer{.fraction = barFraction(point.value, highest),
+        [scale, barWidth](const GroupedBarDataPoint& point, bool shown) {
+            return SlotBarPlacer{.fraction = scale.fraction(point.value),
                                  .barWidth = barWidth,
                                  .shown = shown,
-                                 .axis = kit::Axis::vertical};
+                                 .axis = kit::Axis::vertical,
+                                 .zeroShare = scale.zeroShare};
         },
         [chartData, places = std::move(places)](std::size_t i) {
             // Read when asked for: the chart's sets as they are then.

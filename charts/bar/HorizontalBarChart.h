@@ -13,13 +13,13 @@ namespace charts {
 
 // A horizontal bar chart: one horizontal bar per data point, stacked from
 // the top in equal slots of the chart's height with no gaps, each bar
-// barWidth of its slot thick and value / maxValue of the chart's width long
-// from the leading edge (see BarElement). The bars take the bar
-// style's colour (HorizontalBarChartBarStyleSubView) or their own
+// barWidth of its slot thick and running from the zero line to its value
+// on the value axis (see BarElement, barScale): bars of negative values
+// reach back from the zero line, which stands at the trailing edge when
+// every value is below 0. The bars take the bar style's colour
+// (HorizontalBarChartBarStyleSubView) or their own
 // (HorizontalBarChartDataPointSubView), and carry the chart's title as
-// their accessibility label. When the value axis reaches below 0 the chart
-// is shrunk towards its trailing edge, so bars of negative values reach
-// into the room left before the zero line.
+// their accessibility label.
 //
 // A chart without points shows the chart data's no-data view. The chart
 // writes its frame into viewData.chartSize when the frame changes after
@@ -43,7 +43,7 @@ struct HorizontalBarChart {
         const kit::View chart =
             singleSetBarChart<HorizontalBarChartData>(data, ChartSizeWrite::onFrameChange, timer,
                                                       kit::AnyObject::box(HorizontalBarChart(data)));
-        return markedAsPlot(scaledForNegativeValues(chart, *chartData), data.get());
+        return markedAsPlot(chart, data.get());
     }
 };
 

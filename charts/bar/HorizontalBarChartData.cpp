@@ -34,8 +34,8 @@ std::optional<kit::Point> HorizontalBarChartData::touchPointLocation(const BarDa
     const double width = chartSize.width();
     const double lowest = minValue();
     const double highest = maxValue();
-    const double x = lowest < 0 ? (width / (highest - lowest)) * value - (width / (highest - lowest)) * lowest
-                                : (width / highest) * value;
+    // The bar's end, at its value's place on the axis (BarScale).
+    const double x = (width / (highest - lowest)) * (value - lowest);
     return kit::Point{x, section->middle()};
 }
 
@@ -88,18 +88,21 @@ kit::View HorizontalBarChartData::yAxisLabelsView() const
         if (!xAxisLabels->has_value())
             return kit::EmptyView();
         const std::vector<std::string>& labels = **xAxisLabels;
-        return labelColumn(chart.get(), labels, bands(labels.size()), widestLabel(style.xAxisLabelFont, labels),
-                           style.xAxisLabelFont, ColumnAlignment::centre, [chart](const std::string& label) {
-                               const BarChartStyle& s = *chart->chartStyle;
-                               return measuredLabelText(label, s.xAxisLabelFont, s.xAxisLabelColour,
-                                                        [chart](const kit::Rect& frame) {
-                                                            chart->viewData.modify([&](ChartViewData& data) {
-                                                                data.yAxisLabelWidth.push_back(frame.width());
-                                                            });
-                                                        })
-                                   .accessibilityLabel("Y-Axis-Label")
-                                   .accessibilityValue(label);
-                           });
+        return labelColumn(
+            chart.get(), labels, bands(labels.size()), widestLabel(style.xAxisLabelFont, labels), style.xAxisLabelFont,
+            ColumnAlignment::centre,
+            [chart](const std::string& label) {
+                const BarChartStyle& s = *chart->chartStyle;
+                return measuredLabelText(label, s.xAxisLabelFont, s.xAxisLabelColour,
+                                         [chart](const kit::Rect& frame) {
+                                             chart->viewData.modify([&](ChartViewData& data) {
+                                                 data.yAxisLabelWidth.push_back(frame.width());
+                                             });
+                                         })
+                    .accessibilityLabel("Y-Axis-Label")
+                    .accessibilityValue(label);
+            },
+            true);
     }
 
     std::vector<std::string> labels;
@@ -107,11 +110,13 @@ kit::View HorizontalBarChartData::yAxisLabelsView() const
         labels.push_back(point.xAxisLabel.value_or(""));
     const bool leading = style.yAxisLabelPosition == YAxisLabelPosistion::leading;
     // Each category beside its bar, against the plot.
-    return labelColumn(chart.get(), labels, bands(labels.size()), widestLabel(style.xAxisLabelFont, labels),
-                       style.xAxisLabelFont, leading ? ColumnAlignment::trailing : ColumnAlignment::leading,
-                       [chart](const std::string& label) {
-                           return kit::View(HorizontalRotatedText<HorizontalBarChartData>{chart, label});
-                       });
+    return labelColumn(
+        chart.get(), labels, bands(labels.size()), widestLabel(style.xAxisLabelFont, labels), style.xAxisLabelFont,
+        leading ? ColumnAlignment::trailing : ColumnAlignment::leading,
+        [chart](const std::string& label) {
+            return kit::View(HorizontalRotatedText<HorizontalBarChartData>{chart, label});
+        },
+        true);
 }
 
 double HorizontalBarChartData::infoBoxPosition(double touch, const kit::Rect& box, const kit::Rect& chart) const

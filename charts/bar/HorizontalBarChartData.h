@@ -32,14 +32,15 @@ public:
     std::optional<kit::Point> touchPointLocation(const BarDataSet& dataSet, kit::Point touchLocation,
                                                  const kit::Rect& chartSize) const override;
     // The value labels from left to right (yAxisLabelValues, in the layout
-    // record's y-axis format) with flexible gaps between them; each records
-    // its height in the x-axis label heights as it appears.
+    // record's y-axis format), each centred on its value's place along the
+    // plot's width (a row laid against the plot, categoryLabelRow); each
+    // records its height in the x-axis label heights as it appears.
     kit::View xAxisLabelsView() const override;
     std::pair<double, double> xAxisLabelOverhang() const override;
     // The category labels from top to bottom, one per point
     // (HorizontalRotatedText) or one per label of the chart's own, each
-    // between two flexible band gaps, and the room of the x-axis labels and
-    // title kept free at the top or bottom.
+    // centred on its bar's band of the plot's height (a column laid against
+    // the plot, labelColumn), beside the plot on the y labels' side.
     kit::View yAxisLabelsView() const override;
     // Kept inside the chart vertically (infoBoxVerticalPosition).
     double infoBoxPosition(double touch, const kit::Rect& box, const kit::Rect& chart) const override;

@@ -19,7 +19,10 @@
 #include "kit/ui/Text.h"
 #include "kit/ui/View.h"
 
+#include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -158,6 +161,40 @@ protected:
           chartStyle(this, std::move(chartStyle)), noDataText(std::move(noDataText)), chartType(chartType)
     {
     }
+
+    // Runs `action` after every write of the data sets, once the new value
+    // is stored, for as long as the chart data lives: what is worked out
+    // from the data follows them. An action that writes the data sets again
+    // is not run for that write.
+    void afterDataSetsWrite(std::function<void()> action)
+    {
+        dataSetsWritten_.insert(dataSets.afterWrite(std::move(action)));
+    }
+
+    // The legend is a reading of the data: the entries `setUp` appends from
+    // them (the legend's first entries, appended by the initializer just
+    // before this call) are built again after every write of the data sets
+    // and of each published property in `more` that the entries read, in
+    // front of the entries decorations added after them.
+    template <class... More>
+    void legendFollowsData(std::function<void()> setUp, const More&... more)
+    {
+        dataLegendCount_ = legends->size();
+        const auto rebuild = [this, setUp = std::move(setUp)] {
+            std::vector<LegendData> added = *legends;
+            added.erase(added.begin(), added.begin() + std::ptrdiff_t(std::min(dataLegendCount_, added.size())));
+            legends.modify([](std::vector<LegendData>& list) { list.clear(); });
+            setUp();
+            dataLegendCount_ = legends->size();
+            legends.modify([&](std::vector<LegendData>& list) { list.insert(list.end(), added.begin(), added.end()); });
+        };
+        afterDataSetsWrite(rebuild);
+        (dataSetsWritten_.insert(more.afterWrite(rebuild)), ...);
+    }
+
+private:
+    std::size_t dataLegendCount_ = 0;
+    kit::CancellableSet dataSetsWritten_;
 };
 
 // Any chart-data object: what the decorations and views are generic over.

@@ -3,6 +3,7 @@
 #include "charts/core/DataSetProtocols.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -31,19 +32,25 @@ template <class T>
 concept IgnoreZeroMultiDataSet = CTMultiDataSetProtocol<T> && IgnoreZeroDataSet<typename T::DataSet>;
 
 // Largest and smallest keep the first element and replace it only by a
-// strictly larger (smaller) one, so ties keep the earlier value.
+// strictly larger (smaller) one, so ties keep the earlier value. Values that
+// are not finite numbers have no place on an axis and are left out of both
+// (here and in every largest and smallest below); none when none is left.
 inline std::optional<double> largestOf(const std::vector<double>& values)
 {
-    if (values.empty())
-        return std::nullopt;
-    return *std::max_element(values.begin(), values.end());
+    std::optional<double> largest;
+    for (const double v : values)
+        if (std::isfinite(v) && (!largest || *largest < v))
+            largest = v;
+    return largest;
 }
 
 inline std::optional<double> smallestOf(const std::vector<double>& values)
 {
-    if (values.empty())
-        return std::nullopt;
-    return *std::min_element(values.begin(), values.end());
+    std::optional<double> smallest;
+    for (const double v : values)
+        if (std::isfinite(v) && (!smallest || v < *smallest))
+            smallest = v;
+    return smallest;
 }
 
 // The points' values in point order, read through `value` (a member pointer
@@ -68,7 +75,7 @@ std::optional<double> largestPointValue(const Set& set, Projection value)
 {
     std::optional<double> largest;
     for (const auto& point : set.dataPoints)
-        if (const double v = std::invoke(value, point); !largest || *largest < v)
+        if (const double v = std::invoke(value, point); std::isfinite(v) && (!largest || *largest < v))
             largest = v;
     return largest;
 }
@@ -78,7 +85,8 @@ std::optional<double> smallestPointValue(const Set& set, Projection value, bool 
 {
     std::optional<double> smallest;
     for (const auto& point : set.dataPoints)
-        if (const double v = std::invoke(value, point); !(skipZero && v == 0.0) && (!smallest || v < *smallest))
+        if (const double v = std::invoke(value, point);
+            std::isfinite(v) && !(skipZero && v == 0.0) && (!smallest || v < *smallest))
             smallest = v;
     return smallest;
 }
@@ -202,6 +210,8 @@ public:
 
     void add(double v)
     {
+        if (!std::isfinite(v))
+            return;
         if (!hasLargest_ || largest_ < v) {
             largest_ = v;
             hasLargest_ = true;

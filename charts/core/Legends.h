@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -64,7 +65,9 @@ private:
 
 // Puts the chart's legend under the chart, `topPadding` below it; a chart
 // without data is shown without a legend. Where the chart's frame is short
-// of room the legend shows its first two rows, or its first, or nothing.
+// of room the legend shows its first two rows, or its first, or nothing; a
+// legend cut short says, under its rows, how many entries it leaves out
+// ("+36 more", read by accessibility as it stands).
 template <ChartDataObject ChartData>
 struct Legends {
     kit::ObservedObject<ChartData> chartData;
@@ -88,6 +91,17 @@ struct Legends {
     }
 
 private:
+    // What a legend cut short says of the entries it leaves out.
+    kit::View moreText(std::size_t leftOut) const
+    {
+        const std::string text = "+" + std::to_string(leftOut) + " more";
+        return kit::Text(kit::Verbatim{text})
+            .font(font)
+            .foregroundColor(textColor)
+            .lineLimit(1)
+            .accessibilityLabel(text);
+    }
+
     kit::View legend() const
     {
         const auto rows = [this](std::optional<std::size_t> count) {
@@ -101,11 +115,13 @@ private:
                 .padding(kit::Edge::top, topPadding);
         };
         const std::size_t perRow = std::max<std::size_t>(1, columns.size());
-        const std::size_t all = (chartData->legends->size() + perRow - 1) / perRow;
+        const std::size_t entries = chartData->legends->size();
+        const std::size_t all = (entries + perRow - 1) / perRow;
         std::vector<kit::View> forms{rows(std::nullopt)};
         for (std::size_t r : {std::size_t(2), std::size_t(1)})
             if (r < all)
-                forms.push_back(rows(r));
+                forms.push_back(
+                    kit::VStack(kit::HorizontalAlignment::leading, 2, {rows(r), moreText(entries - r * perRow)}));
         forms.push_back(kit::EmptyView());
         return kit::ViewThatFits(kit::FitAxes::vertical, std::move(forms));
     }

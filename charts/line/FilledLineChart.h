@@ -12,10 +12,10 @@ namespace charts {
 
 // A single line chart drawn as the area under its line: the line closed
 // down to the bottom edge, filled in its style's colour kind and risen from
-// that edge when it appears. The lowest value and the value range are taken
-// once, when the view is made, and kept; making the view also sets the
+// that edge when it appears. The lowest value and the value range are read
+// at each redraw; making the view also sets the
 // chart data's `isFilled`, so point markers added to it rise with the area.
-// Otherwise as LineChart: two points or the no-data view, the measured
+// Otherwise as LineChart: one point or the no-data view, the measured
 // frame, the layout notification. A stroked top edge is a separate
 // modifier (applyFilledTopLine).
 //
@@ -23,19 +23,17 @@ namespace charts {
 template <class ChartData>
 requires std::derived_from<ChartData, LineChartData>
 struct FilledLineChart : LineChartView<FilledLineChart<ChartData>, ChartData> {
-    double minValue = 0;
-    double range = 0;
-
     explicit FilledLineChart(std::shared_ptr<ChartData> chartData)
         : LineChartView<FilledLineChart, ChartData>(std::move(chartData))
     {
-        ChartData& data = *this->chartData.object();
-        minValue = data.minValue();
-        range = data.range();
-        data.isFilled = true;
+        this->chartData.object()->isFilled = true;
     }
 
-    kit::View body() const { return this->singleLineFrame(minValue, range, true); }
+    kit::View body() const
+    {
+        const ChartData& data = *this->chartData;
+        return this->singleLineFrame(data.minValue(), data.range(), true);
+    }
 };
 
 } // namespace charts

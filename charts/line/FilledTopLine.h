@@ -24,8 +24,8 @@ namespace charts {
 // missing) and `strokeStyle` as given, not the data set's own colour and
 // stroke, laid under the content, so an opaque fill hides the part of the
 // stroke below its edge. It rises from the bottom edge when it appears,
-// like the fill, scaled against the lowest value and value range taken when
-// the modifier is made. Only while the chart data has two points or more;
+// like the fill, scaled against the lowest value and value range as they
+// stand at each redraw. Only while the chart data has two points or more;
 // the content sits in one branch or the other, so crossing that count makes
 // it anew.
 template <class ChartData>
@@ -34,16 +34,11 @@ struct FilledTopLine {
     kit::ObservedObject<ChartData> chartData;
     ColourStyle lineColour;
     kit::StrokeStyle strokeStyle;
-    double minValue = 0;
-    double range = 0;
     kit::State<bool> startAnimation{false};
 
     FilledTopLine(std::shared_ptr<ChartData> data, ColourStyle lineColour, kit::StrokeStyle strokeStyle)
         : chartData(std::move(data)), lineColour(std::move(lineColour)), strokeStyle(std::move(strokeStyle))
     {
-        const ChartData& chart = *chartData.object();
-        minValue = chart.minValue();
-        range = chart.range();
     }
 
     auto dynamicFields() { return std::tie(chartData, startAnimation); }
@@ -72,8 +67,8 @@ private:
         // The rise follows the flag with the chart's animation, also when a
         // plain change of the chart data lands in the same update (the chart
         // writing its measured size as it appears).
-        kit::View line = LineShape<LineChartDataPoint>(set.dataPoints, set.style.lineType, false, minValue, range,
-                                                       set.style.ignoreZero)
+        kit::View line = LineShape<LineChartDataPoint>(set.dataPoints, set.style.lineType, false, data.minValue(),
+                                                       data.range(), set.style.ignoreZero)
                              .scale(1, rise, kit::UnitPoint::bottom())
                              .stroke(*paint, strokeStyle);
         if (!disableAnimation)

@@ -13,10 +13,10 @@ namespace charts {
 // A single line chart: the chart data's line stroked in its style's colour
 // kind and drawn in from its first point, scaled between the chart's lowest
 // value and value range as they stand at each redraw, over the chart data's
-// accessibility layer. Needs two points; with fewer it shows the chart
-// data's no-data view. Writes the measured frame into `viewData.chartSize`
-// when it appears and posts layoutDidFinishNotification half a second
-// later (LineChartView). Axes, markers and the other decorations are
+// accessibility layer. Needs one point (a line of one point shows it on
+// its axes); without it shows the chart data's no-data view. Writes the
+// measured frame into `viewData.chartSize` when it appears and posts
+// layoutDidFinishNotification half a second later (LineChartView). Axes, markers and the other decorations are
 // modifiers applied around it.
 //
 //   kit::View chart = charts::LineChart(chartData);

@@ -18,9 +18,9 @@ template <class Derived, class SetTypeT, class SetPointT, class DataPointT>
 bool LineChartDataBase<Derived, SetTypeT, SetPointT, DataPointT>::hasData() const
 {
     if constexpr (std::same_as<SetTypeT, SetPointT>)
-        return hasMultipleDataPoints(derived());
+        return hasDataPoints(derived());
     else
-        return anySetHasMultipleDataPoints(derived());
+        return anySetHasDataPoints(derived());
 }
 
 template <class Derived, class SetTypeT, class SetPointT, class DataPointT>
@@ -92,6 +92,7 @@ LineChartData::LineChartData(LineDataSet dataSets, ChartMetadata metadata,
                         std::move(chartStyle), std::move(noDataText))
 {
     setUpLegends();
+    legendFollowsData([this] { setUpLegends(); });
 }
 
 const DrawnLine& LineChartData::drawnLine() const
@@ -141,6 +142,7 @@ MultiLineChartData::MultiLineChartData(MultiLineDataSet dataSets, ChartMetadata 
                         std::move(chartStyle), std::move(noDataText))
 {
     setUpLegends();
+    legendFollowsData([this] { setUpLegends(); });
 }
 
 kit::View MultiLineChartData::touchMarkerView(kit::Point touchLocation, const kit::Rect& chartSize) const
@@ -217,6 +219,7 @@ RangedLineChartData::RangedLineChartData(RangedLineDataSet dataSets, ChartMetada
                         std::move(chartStyle), std::move(noDataText))
 {
     setUpLegends();
+    legendFollowsData([this] { setUpLegends(); });
 }
 
 kit::View RangedLineChartData::touchMarkerView(kit::Point touchLocation, const kit::Rect& chartSize) const

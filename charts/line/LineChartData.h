@@ -35,8 +35,8 @@ class LineChartDataBase : public CTLineChartDataProtocol<SetTypeT, SetPointT, Da
 public:
     static constexpr CategorySpacing categorySpacing = CategorySpacing::line;
 
-    // One line of two points or more, or, for several lines, some line of
-    // two points or more.
+    // A line of one point or more, or, for several lines, some line of one
+    // point or more: a line of one point shows its point on its axes.
     bool hasData() const override;
     // Where the point of `dataSet` nearest the touch stands, by the whole
     // chart's lowest value and value range; none beside the line and for an
@@ -116,7 +116,8 @@ extern template class LineChartDataBase<RangedLineChartData, RangedLineDataSet, 
                                         RangedLineChartDataPoint>;
 
 // The chart data of a single-line chart: one LineDataSet, its style, one
-// legend entry (made once, by the initializer, from the line's colour), the
+// legend entry (from the line's colour, made again at every write of the
+// line), the
 // touch state and an optional extra line. A touch tags the touched point
 // with the line's legend title in the stored data set (and marks a touched
 // zero as left out when the line ignores zeros); the marks stay after the
@@ -169,8 +170,8 @@ private:
 };
 
 // The chart data of several lines over one pair of axes: one
-// MultiLineDataSet, one legend entry per line (made once, by the
-// initializer), the touch state and an optional extra line. The value axis
+// MultiLineDataSet, one legend entry per line (made again at every write of
+// the lines), the touch state and an optional extra line. The value axis
 // spans every line.
 class MultiLineChartData
     : public LineChartDataBase<MultiLineChartData, MultiLineDataSet, LineDataSet, LineChartDataPoint> {
@@ -206,7 +207,7 @@ public:
 
 // The chart data of a line with a filled band around it: one
 // RangedLineDataSet, two legend entries (the line, then the band's fill;
-// made once, by the initializer), the touch state and an optional extra
+// made again at every write of the line), the touch state and an optional extra
 // line. Everything that places a touched point uses its value, never the
 // band.
 class RangedLineChartData

@@ -75,7 +75,7 @@ protected:
         const ChartData& data = *chart;
         const kit::View line = lineSubView(chart, std::shared_ptr<const LineDataSet>(chart, &data.dataSets.get()),
                                            minValue, range, isFilled);
-        return lineChartFrame(hasMultipleDataPoints(data), [line] { return line; });
+        return lineChartFrame(hasDataPoints(data), [line] { return line; });
     }
 
 private:

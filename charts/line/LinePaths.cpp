@@ -85,6 +85,16 @@ public:
         latest_ = {index, value};
     }
 
+    // Lifts the pen: what the last quarter kept is joined, and the line
+    // goes on from the point at `index` without a piece leading to it.
+    void restart(std::size_t index, double value)
+    {
+        flush();
+        last_ = geometry_.point(index, value);
+        path_.move(last_);
+        begin({index, value});
+    }
+
     // Joins what the last quarter kept.
     void flush()
     {
@@ -163,10 +173,18 @@ kit::Path linePath(const std::vector<LinePathPoint>& points, LineType lineType, 
                      ? static_cast<std::size_t>(quarters * 8) + 8
                      : pieces);
     QuarterJoiner joiner(path, lineType, geometry, *start, points[*start].value);
+    bool gap = false;
     for (std::size_t i = *start + 1; i < n; ++i) {
+        // A value that is not a number leaves a gap in a stroked line: the
+        // values either side of it are not joined as if it were not there.
+        gap = gap || (!isFilled && !isDrawableValue(points[i].value));
         if (!drawn(points[i]) || (ignoreZero && points[i].ignoreMe))
             continue;
-        joiner.add(i, points[i].value);
+        if (gap)
+            joiner.restart(i, points[i].value);
+        else
+            joiner.add(i, points[i].value);
+        gap = false;
     }
     joiner.flush();
     if (isFilled) {

@@ -35,7 +35,9 @@ struct BandPathPoint {
 // line starts at the first point whose value is not 0 (its ignoreMe is not
 // consulted) and joins each later point whose value is not 0 and which is
 // not marked ignoreMe, each to the last one joined. Values that are not
-// finite numbers are always passed over. No point, or fewer than two for
+// finite numbers are always passed over, and leave a gap: the line lifts
+// there and goes on from the next point it joins (a filled line, whose path
+// must close, joins across the gap). No point, or fewer than two for
 // straight and stepped lines, or no point to start at, gives an empty path;
 // a curved line of one point is its start point alone.
 //

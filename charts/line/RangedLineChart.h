@@ -19,7 +19,7 @@ namespace charts {
 // over it the line through the points' values, stroked in the line colour
 // kind and drawn in. Both against the chart's lowest value and value range
 // as they stand at each redraw. Either layer is left out when its colour
-// lacks a member its kind needs. Needs two points; otherwise the no-data
+// lacks a member its kind needs. Needs one point; otherwise the no-data
 // view. Writes the measured frame and posts the layout notification as
 // LineChart does.
 //
@@ -35,10 +35,10 @@ struct RangedLineChart : LineChartView<RangedLineChart<ChartData>, ChartData> {
     kit::View body() const
     {
         const ChartData& data = *this->chartData;
-        return this->lineChartFrame(hasMultipleDataPoints(data), [chart = this->chartData.object(),
-                                                                  set = std::make_shared<const RangedLineDataSet>(
-                                                                      *data.dataSets),
-                                                                  minValue = data.minValue(), range = data.range()] {
+        return this->lineChartFrame(hasDataPoints(data), [chart = this->chartData.object(),
+                                                          set =
+                                                              std::make_shared<const RangedLineDataSet>(*data.dataSets),
+                                                          minValue = data.minValue(), range = data.range()] {
             return kit::Group({band(*set, minValue, range), lineSubView(chart, set, minValue, range, false)});
         });
     }

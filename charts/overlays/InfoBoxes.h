@@ -73,7 +73,8 @@ kit::View floatingInfoBox(const kit::ObservedObject<ChartData>& chartData, const
 // width, on its trailing side for one that follows it along the height),
 // laid out touch or no touch, holding the touch overlay box. A static box
 // stays in the middle of the band; otherwise it stands at infoBoxAtTouch.
-// Where the chart's frame is short of room the band gives way to the plot.
+// Where the chart's frame is short of room the band gives way to the plot,
+// and the box lies over the plot's edge instead.
 template <kit::Axis axis, ChartDataObject ChartData>
 kit::View infoBoxBand(const kit::ObservedObject<ChartData>& chartData, const kit::State<kit::Rect>& boxFrame,
                       double band, double across, const kit::View& content)
@@ -94,8 +95,13 @@ kit::View infoBoxBand(const kit::ObservedObject<ChartData>& chartData, const kit
         box = touchBoxOverChart(chartData.object(), boxFrame,
                                 [centre, inBand](const kit::View& v) { return inBand(v.position(centre)); });
     }
-    const kit::View givingWay = kit::ViewThatFits(alongWidth ? kit::FitAxes::vertical : kit::FitAxes::horizontal,
-                                                  {box, kit::EmptyView()});
+    // Without room for the band the box lies over the edge of the plot it
+    // would have stood beside, rather than nowhere: a touch still reads its
+    // value.
+    const kit::View overPlot = alongWidth ? box.frame(std::nullopt, 0, kit::Alignment::top())
+                                          : box.frame(0, std::nullopt, kit::Alignment::trailing());
+    const kit::View givingWay =
+        kit::ViewThatFits(alongWidth ? kit::FitAxes::vertical : kit::FitAxes::horizontal, {box, overPlot}).zIndex(1);
     const kit::View stack = alongWidth ? kit::VStack(kit::HorizontalAlignment::center, {givingWay, content})
                                        : kit::HStack(kit::VerticalAlignment::center, {content, givingWay});
     return kit::Group({asDecorationOf(stack, &data)});

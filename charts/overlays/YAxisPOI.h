@@ -16,14 +16,16 @@
 namespace charts {
 
 // A marker line across the chart at one value of the value axis (a given
-// value, or the chart's mean when the modifier is made), with the value's
+// value, or the chart's mean), with the value's
 // label on the value axis, in the middle of the line, at a place along it,
 // or nowhere (labelPosition), and optionally a legend entry. The geometry
 // comes from the chart data's point-of-interest operations, so on a
 // horizontal bar chart the line stands upright.
 //
-// The value, the chart's lowest value and its range are taken when the
-// modifier is made; the legend entry is added then too (setupPOILegend).
+// The mean, the chart's lowest value and its range are read at each redraw,
+// so that the line stays at its value on the axis the labels show when the
+// chart's data are written; the legend entry is added when the modifier is
+// made (setupPOILegend).
 // The line draws itself in by trim with the chart style's animation when
 // the label layer appears, and back out when it leaves. A chart without
 // data, or whose value, lowest value or range is not a number (the mean of
@@ -34,9 +36,8 @@ struct YAxisPOI : POIStyle {
     kit::ObservedObject<ChartData> chartData;
     kit::UUID uuid;
     std::string markerName;
-    double markerValue = 0;
-    double range = 0;
-    double minValue = 0;
+    double givenValue = 0;
+    bool useAverage = false;
     kit::State<bool> startAnimation{false};
 
     YAxisPOI(const std::shared_ptr<ChartData>& chartData, std::string markerName, double markerValue,
@@ -54,9 +55,7 @@ struct YAxisPOI : POIStyle {
                    .customLabelShape = std::move(customLabelShape),
                    .padding = padding,
                    .addToLegends = addToLegends},
-          chartData(chartData), markerName(std::move(markerName)),
-          markerValue(useAverage ? chartData->average() : markerValue), range(chartData->range()),
-          minValue(chartData->minValue())
+          chartData(chartData), markerName(std::move(markerName)), givenValue(markerValue), useAverage(useAverage)
     {
         setupLegends();
     }
@@ -67,9 +66,13 @@ struct YAxisPOI : POIStyle {
 
     auto dynamicFields() { return std::tie(chartData, startAnimation); }
 
+    // The value the line stands at: the given one, or the chart's mean.
+    double markerValue() const { return useAverage ? chartData->average() : givenValue; }
+
     kit::View body(const kit::View& content) const
     {
         const ChartData& chart = *chartData;
+        const double markerValue = this->markerValue(), range = chart.range(), minValue = chart.minValue();
         const bool shown = chart.hasData() && std::isfinite(markerValue) && std::isfinite(minValue) &&
                            std::isfinite(range);
         return poiLayers(content, chart, shown, poiMarker(chartData.object(), markerValue, range, minValue), *this,
@@ -82,6 +85,7 @@ private:
     // The label labelPosition asks for, placed in the chart's `frame`.
     kit::View label(const ChartData& data, const kit::Rect& frame) const
     {
+        const double markerValue = this->markerValue(), range = data.range(), minValue = data.minValue();
         if (const auto* axis = std::get_if<DisplayValue::YAxis>(&labelPosition.value)) {
             return placedPOILabel(poiLabelAxis(data, markerValue, axis->specifier, axis->formatter, *this),
                                   poiAxisLabelLocation(data, frame, markerValue, minValue, range), markerName,

@@ -31,6 +31,8 @@ PieDoughnutChartData<Style>::PieDoughnutChartData(PieDataSet dataSets, ChartMeta
 {
     setUpLegends();
     computeSegmentAngles();
+    this->afterDataSetsWrite([this] { computeSegmentAngles(); });
+    this->legendFollowsData([this] { setUpLegends(); });
 }
 
 template <class Style>
@@ -52,7 +54,7 @@ void PieDoughnutChartData<Style>::touchedDataPoints(kit::Point touchLocation, co
     const std::vector<PieChartDataPoint>& points = this->dataSets->dataPoints;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const double start = points[i].startAngle * degreesPerRadian;
-        if (!(start <= touch && touch <= start + points[i].amount * degreesPerRadian))
+        if (!(points[i].amount > 0) || !(start <= touch && touch <= start + points[i].amount * degreesPerRadian))
             continue;
         this->dataSets.modify([i](PieDataSet& set) { set.dataPoints[i].legendTag = set.legendTitle; });
         const PieChartDataPoint touched = this->dataSets->dataPoints[i];
@@ -92,16 +94,21 @@ void PieDoughnutChartData<Style>::setUpLegends()
 template <class Style>
 void PieDoughnutChartData<Style>::computeSegmentAngles()
 {
+    const auto drawable = [](double value) { return std::isfinite(value) && value > 0; };
     double total = 0;
     for (const PieChartDataPoint& point : this->dataSets->dataPoints)
-        total += point.value;
-    double running = -1.5707963267948966;
-    for (std::size_t i = 0; i < this->dataSets->dataPoints.size(); ++i) {
-        const double amount = (this->dataSets->dataPoints[i].value / total) * 6.283185307179586;
-        this->dataSets.modify([&](PieDataSet& set) { set.dataPoints[i].amount = amount; });
-        this->dataSets.modify([&](PieDataSet& set) { set.dataPoints[i].startAngle = running; });
-        running += amount;
-    }
+        if (drawable(point.value))
+            total += point.value;
+    this->dataSets.modify([&](PieDataSet& set) {
+        double running = -1.5707963267948966;
+        for (PieChartDataPoint& point : set.dataPoints) {
+            const double amount =
+                drawable(point.value) && std::isfinite(total) ? point.value / total * 6.283185307179586 : 0;
+            point.amount = amount;
+            point.startAngle = running;
+            running += amount;
+        }
+    });
 }
 
 template class PieDoughnutChartData<PieChartStyle>;

@@ -19,7 +19,8 @@ struct CTPieChartDataProtocol : CTPieDoughnutChartDataProtocol {};
 struct CTDoughnutChartDataProtocol : CTPieDoughnutChartDataProtocol {};
 
 // What pie and doughnut chart data share: one data set of slices whose
-// wedges and legend entries are worked out when the chart is made, and the
+// wedges and legend entries are worked out when the chart is made and again
+// after every write of the data set, and the
 // touch that finds the slice whose wedge covers the direction from the
 // chart's centre to the touch (the distance from the centre plays no part).
 template <class Style>
@@ -30,7 +31,7 @@ public:
     // A pie draws no marker at the touch.
     kit::View touchMarkerView(kit::Point touchLocation, const kit::Rect& chartSize) const override;
     // The first slice, in point order, whose wedge holds the touch's
-    // direction, both bounds included. It gets the data set's legend title
+    // direction, both bounds included; a wedge of no width holds none. It gets the data set's legend title
     // as its legend tag, becomes the only touched point and is sent on
     // touchedDataPointPublisher. A touch that meets no wedge changes nothing.
     void touchedDataPoints(kit::Point touchLocation, const kit::Rect& chartSize) override;
@@ -43,9 +44,11 @@ public:
     // Appends one legend entry per slice with a description, in point order
     // (one change each), with the slice's id, text and colour.
     void setUpLegends();
-    // Gives each slice its wedge: clockwise from the top (−π/2) without
-    // gaps, each value / total × 2π wide (two changes per slice). Values
-    // that sum to 0 give wedges that are not numbers, which no touch meets.
+    // Gives each slice its wedge, in one change of the data set: clockwise
+    // from the top (−π/2) without gaps, each value / total × 2π wide, over
+    // the values that can be drawn (finite and above 0); a slice of any
+    // other value gets no width, so the others keep their shares. Values
+    // that leave no total give wedges of no width, which no touch meets.
     void computeSegmentAngles();
 
 protected:
@@ -55,9 +58,9 @@ protected:
 extern template class PieDoughnutChartData<PieChartStyle>;
 extern template class PieDoughnutChartData<DoughnutChartStyle>;
 
-// The chart data behind a pie chart. Made complete by its initializer: each
-// slice's wedge and the legend entries are worked out then, and only then
-// (assigning dataSets later recomputes neither).
+// The chart data behind a pie chart. Each slice's wedge and the legend
+// entries are worked out by its initializer and again whenever dataSets is
+// written.
 //
 //   auto data = std::make_shared<charts::PieChartData>(dataSet, metadata, style, kit::Text(...));
 class PieChartData : public PieDoughnutChartData<PieChartStyle>, public CTPieChartDataProtocol {

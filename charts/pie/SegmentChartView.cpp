@@ -25,6 +25,15 @@ std::string shareText(double amount)
     return kit::format("%.1f", amount / 6.283185307179586 * 100) + "%";
 }
 
+// The width of a doughnut's ring in `rect`: the style's, but no more than the
+// radius of the largest circle the frame holds, where the ring closes into a
+// pie; a wider stroke would reach past the centre and draw each slice again,
+// mirrored, inside the hole.
+double ringWidth(double strokeWidth, const kit::Rect& rect)
+{
+    return std::clamp(strokeWidth, 0.0, std::max(0.0, segmentRadius(rect)));
+}
+
 // A ring segment of a doughnut slice: between the circles half the stroke
 // width inside and outside the arc the slice strokes.
 struct RingSegment {
@@ -35,11 +44,13 @@ struct RingSegment {
     kit::Path path(const kit::Rect& rect) const
     {
         const kit::Point centre = segmentCentre(rect);
-        // The ring stands inside the largest circle of the frame (doughnutSegment).
-        const double radius = segmentRadius(rect) - strokeWidth / 2;
+        // The ring stands inside the largest circle of the frame, and is no
+        // wider than its radius (doughnutSegment).
+        const double width = ringWidth(strokeWidth, rect);
+        const double radius = segmentRadius(rect) - width / 2;
         kit::Path path;
-        path.addRelativeArc(centre, std::max(0.0, radius + strokeWidth / 2), startAngle, amount);
-        if (const double inner = radius - strokeWidth / 2; inner > 0)
+        path.addRelativeArc(centre, std::max(0.0, radius + width / 2), startAngle, amount);
+        if (const double inner = radius - width / 2; inner > 0)
             path.addRelativeArc(centre, inner, startAngle + amount, -amount);
         else
             path.addLine(centre);
@@ -48,15 +59,25 @@ struct RingSegment {
     }
 };
 
+// How long slice `index` of `count` waits before it grows in: 0.06 s more
+// than the slice before it, but the waits of many slices spread over 1.2 s,
+// so that a pie of any count has grown in within 2 s (its spring settles
+// in about 0.75 s).
+double growInDelay(int index, std::size_t count)
+{
+    const double step = count > 1 ? std::min(0.06, 1.2 / static_cast<double>(count - 1)) : 0.06;
+    return static_cast<double>(index) * step;
+}
+
 kit::View segment(const SegmentChartContent& content, int index, const kit::Rect& rect)
 {
     const PieChartDataPoint& point = content.dataPoints[static_cast<std::size_t>(index)];
-    if (!std::isfinite(point.startAngle) || !std::isfinite(point.amount))
+    if (!std::isfinite(point.startAngle) || !std::isfinite(point.amount) || !(point.amount > 0))
         return kit::EmptyView();
     const kit::View shape = content.segmentShape(point);
     if (shape.isEmptyView())
         return kit::EmptyView();
-    const double delay = static_cast<double>(index) * 0.06;
+    const double delay = growInDelay(index, content.dataPoints.size());
     const kit::View grown = shape.overlay(segmentOverlay(point, rect), kit::Alignment::center())
                                 .scaleEffect(content.scale)
                                 .opacity(content.scale)
@@ -113,11 +134,16 @@ kit::View doughnutSegment(const PieChartDataPoint& point, double strokeWidth)
                                  .lineJoin = kit::LineJoin::miter,
                                  .miterLimit = 10};
     // Inset by half the ring, so that the ring's outer edge is the largest
-    // circle the chart's frame holds rather than half the ring past it.
-    return kit::Shape(
-               DoughnutSegmentShape{.id = point.id, .startAngle = point.startAngle, .amount = point.amount}.inset(
-                   strokeWidth / 2))
-        .stroke(point.colour, style);
+    // circle the chart's frame holds rather than half the ring past it; the
+    // ring no wider than that circle's radius (ringWidth).
+    return kit::GeometryReader([point, style](const kit::GeometryProxy& proxy) {
+        kit::StrokeStyle ring = style;
+        ring.lineWidth = ringWidth(style.lineWidth, proxy.frame(kit::CoordinateSpace::local()));
+        return kit::Shape(
+                   DoughnutSegmentShape{.id = point.id, .startAngle = point.startAngle, .amount = point.amount}.inset(
+                       ring.lineWidth / 2))
+            .stroke(point.colour, ring);
+    });
 }
 
 kit::Shape pieSegmentArea(const PieChartDataPoint& point)

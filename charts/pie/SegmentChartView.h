@@ -26,8 +26,9 @@ using SegmentShape = std::function<kit::View(const PieChartDataPoint&)>;
 kit::View pieSegment(const PieChartDataPoint& point);
 
 // A slice as an arc stroked in its colour, `strokeWidth` wide with butt caps
-// and miter joins, centred on the largest circle that fits the chart area;
-// nothing for a width that is not a finite number.
+// and miter joins, its outer edge on the largest circle that fits the chart
+// area and no wider than that circle's radius (there the ring closes into a
+// pie); nothing for a width that is not a finite number.
 kit::View doughnutSegment(const PieChartDataPoint& point, double strokeWidth);
 
 // The area a slice covers, whose box a screen reader gives as the slice's
@@ -60,12 +61,14 @@ struct SegmentChartContent {
 
 // A geometry reader taking the whole chart area, with one segment per point
 // laid over each other. Each segment carries the point's overlay, grows and
-// fades in with its own spring (0.06 s after the one before it), is drawn
+// fades in with its own spring (0.06 s after the one before it, the waits
+// of many slices spread over 1.2 s), is drawn
 // 1.1 times larger, above the others and with a shadow while it is the one
 // touched point, and is labelled for accessibility with the chart's title
 // and the point's value text, with its share of the whole (in per cent, to
 // a tenth) as the hint, over the box of the area it covers. A point whose
-// angles are not finite numbers (values that sum to zero) draws nothing.
+// wedge has no width (a value that cannot be drawn) or whose angles are not
+// finite numbers draws nothing.
 kit::View segmentChart(SegmentChartContent content);
 
 // What the pie and doughnut chart views share: the chart data they observe,

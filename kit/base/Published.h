@@ -15,7 +15,8 @@ namespace kit {
 //   1. owner->objectWillChange.send();
 //   2. the property's own publisher emits the new value;
 //   3. the value is stored;
-//   4. the optional did-set hook runs with the old value.
+//   4. the optional did-set hook runs with the old value;
+//   5. the actions given to afterWrite() run, the new value stored.
 // There is no equality check: writing an equal value still announces.
 //
 //   struct Progress : kit::ObservableObject {
@@ -68,6 +69,7 @@ public:
         if (state_->list->count() == 0) {
             std::forward<F>(change)(state_->value);
             ++state_->version;
+            state_->written->send(Written{});
             return;
         }
         T next = state_->value;
@@ -75,6 +77,7 @@ public:
         state_->list->send(next);
         ++state_->version;
         state_->value = std::move(next);
+        state_->written->send(Written{});
     }
 
     const T& get() const { return state_->value; }
@@ -100,14 +103,39 @@ public:
         return publisher().sink(std::move(receiveValue));
     }
 
+    // Runs `action` after every write, once the new value is stored, for as
+    // long as the returned cancellable lives: what is worked out from the
+    // value follows it. Unlike a subscriber of publisher(), it leaves
+    // modify() changing a value in place. An action that writes the property
+    // again is not run for that write.
+    Cancellable afterWrite(std::function<void()> action) const
+    {
+        return state_->written->add([state = std::weak_ptr<State>(state_), action = std::move(action)](const Written&) {
+            const auto held = state.lock();
+            if (!held || held->writing)
+                return;
+            held->writing = true;
+            try {
+                action();
+            } catch (...) {
+                held->writing = false;
+                throw;
+            }
+            held->writing = false;
+        });
+    }
+
     friend bool operator==(const Published& a, const T& b) requires std::equality_comparable<T> { return a.get() == b; }
 
 private:
+    struct Written {};
     struct State {
         explicit State(T initial) : value(std::move(initial)) {}
         T value;
         std::uint64_t version = 0;
+        bool writing = false;
         std::shared_ptr<detail::SubscriberList<T>> list = std::make_shared<detail::SubscriberList<T>>();
+        std::shared_ptr<detail::SubscriberList<Written>> written = std::make_shared<detail::SubscriberList<Written>>();
     };
 
     void write(T next)
@@ -119,10 +147,11 @@ private:
         ++state_->version;
         if (!didSet_) {
             state_->value = std::move(next);
-            return;
+        } else {
+            T old = std::exchange(state_->value, std::move(next));
+            didSet_(old);
         }
-        T old = std::exchange(state_->value, std::move(next));
-        didSet_(old);
+        state_->written->send(Written{});
     }
 
     ObservableObject* owner_;

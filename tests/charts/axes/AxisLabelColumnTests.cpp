@@ -2,6 +2,7 @@
 
 #include "charts/axes/YAxisLabelValues.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -58,6 +59,32 @@ TEST_F(AxisLabelColumnTest, EachLabelStandsAtItsValuesHeightBesideThePlot)
     custom->yAxisLabels = std::vector<std::string>{"a", "b", "c"};
     show(custom, &BarChartData::yAxisLabelsView, {100, 200});
     EXPECT_EQ(textMidYs(*host), (MidYs{{"a", 180}, {"b", 100}, {"c", 20}}));
+}
+
+// A label view used on its own, with no chart of its data in the host (a
+// fixed axis beside a chart that scrolls): its labels stand over its own
+// frame as they would over a plot of that height (or width).
+TEST_F(AxisLabelColumnTest, ALabelViewOnItsOwnLaysItsLabelsOverItsOwnFrame)
+{
+    const auto chart = barData({0, 10, 20, 30, 40});
+    host = std::make_unique<kit::ViewHost>(kit::View(kit::VStack(kit::HorizontalAlignment::leading, 0,
+                                                                 {chart->yAxisLabelsView().frame(std::nullopt, 160),
+                                                                  chart->xAxisLabelsView().frame(200, 20)}))
+                                               .padding(kit::EdgeInsets{20, 0, 0, 0})
+                                               .frame(kit::FlexFrame{.maxWidth = kit::infinity,
+                                                                     .maxHeight = kit::infinity,
+                                                                     .alignment = kit::Alignment::topLeading()}),
+                                           kit::Size{300, 300});
+    settle(*host);
+    const MidYs ys = textMidYs(*host);
+    // The column from y = 20 to 180: 0 at its bottom, 40 at its top.
+    for (const auto& [text, y] : MidYs{{"0", 180}, {"10", 140}, {"20", 100}, {"30", 60}, {"40", 20}})
+        EXPECT_NE(std::find(ys.begin(), ys.end(), std::pair<std::string, double>{text, y}), ys.end())
+            << text << " in " << ::testing::PrintToString(ys);
+    int categories = 0;
+    for (const auto& [label, value] : accessibility(*host))
+        categories += label == "X-Axis-Label";
+    EXPECT_GT(categories, 0) << "the category row shows its labels too";
 }
 
 TEST_F(AxisLabelColumnTest, AColumnWithoutLabelsShowsNothing)

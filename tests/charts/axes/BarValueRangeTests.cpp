@@ -49,16 +49,18 @@ void expectRow(const char* row, const Row& make, const std::vector<RowCase>& cas
 const Baseline minimum = Baseline::minimumValue();
 const Topline maximum = Topline::maximumValue();
 
-TEST(BarValueRange, StandardAndHorizontalBarsRangeOverTheirValues)
+// Bars rise from the zero line, so their axis holds 0 whatever the
+// baseline: the bars' ends stand at their values on it.
+TEST(BarValueRange, StandardAndHorizontalBarsRangeOverTheirValuesAndZero)
 {
     // Values 3, 7, 5; average 5.
     const std::vector<RowCase> cases{
-        {"data ends", minimum, maximum, {3, 7, 4, 5}},
+        {"data ends", minimum, maximum, {0, 7, 7, 5}},
         {"zero", Baseline::zero(), maximum, {0, 7, 7, 5}},
-        {"a given minimum above the data", Baseline::minimumWithMaximum(4), maximum, {3, 7, 4, 5}},
-        {"a given minimum below the data", Baseline::minimumWithMaximum(2), maximum, {2, 7, 5, 5}},
-        {"a given maximum above the data", minimum, Topline::maximum(10), {3, 10, 7, 5}},
-        {"a given maximum below the data", minimum, Topline::maximum(6), {3, 7, 4, 5}},
+        {"a given minimum above the data", Baseline::minimumWithMaximum(4), maximum, {0, 7, 7, 5}},
+        {"a given minimum below 0", Baseline::minimumWithMaximum(-2), maximum, {-2, 7, 9, 5}},
+        {"a given maximum above the data", minimum, Topline::maximum(10), {0, 10, 10, 5}},
+        {"a given maximum below the data", minimum, Topline::maximum(6), {0, 7, 7, 5}},
     };
     expectRow(
         "standard",
@@ -74,34 +76,34 @@ TEST(BarValueRange, StandardAndHorizontalBarsRangeOverTheirValues)
         cases);
 }
 
-TEST(BarValueRange, GroupedBarsRangeOverEveryBarAndAverageTheClustersMeans)
+TEST(BarValueRange, GroupedBarsRangeOverEveryBarAndZeroAndAverageTheClustersMeans)
 {
     // Clusters (1, 2, 3) and (10): average (2 + 10) / 2, not 16 / 4.
     expectRow("grouped",
               [](Baseline b, Topline t) {
                   return rangeOf(*groupedData({{1, 2, 3}, {10}}, barChartStyle(b, t)));
               },
-              {{"data ends", minimum, maximum, {1, 10, 9, 6}},
+              {{"data ends", minimum, maximum, {0, 10, 10, 6}},
                {"zero", Baseline::zero(), maximum, {0, 10, 10, 6}},
-               {"a given maximum above the data", minimum, Topline::maximum(20), {1, 20, 19, 6}},
+               {"a given maximum above the data", minimum, Topline::maximum(20), {0, 20, 20, 6}},
                {"a given minimum below the data", Baseline::minimumWithMaximum(-5), maximum, {-5, 10, 15, 6}}});
 }
 
-TEST(BarValueRange, StackedBarsRangeFromTheSmallestSegmentToTheLargestColumnTotal)
+TEST(BarValueRange, StackedBarsRangeFromZeroOrTheSmallestSegmentBelowItToTheLargestColumnTotal)
 {
     expectRow("stacked (2, 3), (6)",
               [](Baseline b, Topline t) {
                   return rangeOf(*stackedData({{2, 3}, {6}}, barChartStyle(b, t)));
               },
-              {{"data ends", minimum, maximum, {2, 6, 4, 4.25}}, {"zero", Baseline::zero(), maximum, {0, 6, 6, 4.25}}});
+              {{"data ends", minimum, maximum, {0, 6, 6, 4.25}}, {"zero", Baseline::zero(), maximum, {0, 6, 6, 4.25}}});
     expectRow("stacked (4, 4), (6)",
               [](Baseline b, Topline t) {
                   return rangeOf(*stackedData({{4, 4}, {6}}, barChartStyle(b, t)));
               },
-              {{"data ends", minimum, maximum, {4, 8, 4, 5}},
-               {"a given maximum below the total", minimum, Topline::maximum(7), {4, 8, 4, 5}},
-               {"a given maximum above the total", minimum, Topline::maximum(9), {4, 9, 5, 5}},
-               {"a given minimum below the data", Baseline::minimumWithMaximum(1), maximum, {1, 8, 7, 5}}});
+              {{"data ends", minimum, maximum, {0, 8, 8, 5}},
+               {"a given maximum below the total", minimum, Topline::maximum(7), {0, 8, 8, 5}},
+               {"a given maximum above the total", minimum, Topline::maximum(9), {0, 9, 9, 5}},
+               {"a given minimum below 0", Baseline::minimumWithMaximum(-1), maximum, {-1, 8, 9, 5}}});
     EXPECT_EQ(stackedData({{4, 4}, {6}})->maxValue(), highestChartValue(*stackedData({{4, 4}, {6}})));
 }
 
@@ -121,9 +123,10 @@ TEST(BarValueRange, RangedBarsRangeFromTheLowestLowerToTheHighestUpperValue)
     EXPECT_EQ(chartValueRange(*chart), 6);
 }
 
-TEST(BarValueRange, ChartsWithoutDataRangeFromZeroToZeroAndHaveNoAverage)
+// An axis has a span: one whose ends would meet reaches 0 (and 1 from 0).
+TEST(BarValueRange, ChartsWithoutDataRangeFromZeroToOneAndHaveNoAverage)
 {
-    const Range empty{0, 0, 0, nan};
+    const Range empty{0, 1, 1, nan};
     const std::vector<RowCase> cases{{"data ends", minimum, maximum, empty}};
     expectRow(
         "standard", [](Baseline b, Topline t) { return rangeOf(*barData({}, barChartStyle(b, t))); }, cases);
@@ -141,7 +144,8 @@ TEST(BarValueRange, ChartsWithoutDataRangeFromZeroToZeroAndHaveNoAverage)
     chart->chartStyle.modify([](BarChartStyle& style) { style.topLine = Topline::maximum(50); });
     EXPECT_EQ(chart->range(), 50);
     chart->dataSets = BarDataSet(bars({60}), "More");
-    EXPECT_EQ(chart->range(), 0) << "from 60 to 60";
+    EXPECT_EQ(chart->minValue(), 0) << "from 60 to 60, widened to reach 0";
+    EXPECT_EQ(chart->range(), 60);
 }
 
 } // namespace
@@ -158,16 +162,16 @@ TEST(BarValueRange, TheEndsFollowEveryWriteToTheDataSetsAndTheStyle)
         double min, max, range;
     };
     const std::vector<Step> steps{
-        {"nothing yet", [](BarChartData&) {}, 3, 7, 4},
-        {"asked again", [](BarChartData&) {}, 3, 7, 4},
+        {"nothing yet", [](BarChartData&) {}, 0, 7, 7},
+        {"asked again", [](BarChartData&) {}, 0, 7, 7},
         {"the middle value to 9",
-         [](BarChartData& c) { c.dataSets.modify([](BarDataSet& s) { s.dataPoints[1].value = 9; }); }, 3, 9, 6},
+         [](BarChartData& c) { c.dataSets.modify([](BarDataSet& s) { s.dataPoints[1].value = 9; }); }, 0, 9, 9},
         {"the first value to -1",
          [](BarChartData& c) { c.dataSets.modify([](BarDataSet& s) { s.dataPoints[0].value = -1; }); }, -1, 9, 10},
         {"a zero baseline",
-         [](BarChartData& c) { c.chartStyle.modify([](auto& s) { s.baseline = Baseline::zero(); }); }, 0, 9, 9},
+         [](BarChartData& c) { c.chartStyle.modify([](auto& s) { s.baseline = Baseline::zero(); }); }, -1, 9, 10},
         {"a top line of 12",
-         [](BarChartData& c) { c.chartStyle.modify([](auto& s) { s.topLine = Topline::maximum(12); }); }, 0, 12, 12},
+         [](BarChartData& c) { c.chartStyle.modify([](auto& s) { s.topLine = Topline::maximum(12); }); }, -1, 12, 13},
         {"values 20 and 30",
          [](BarChartData& c) {
              c.dataSets.modify([](BarDataSet& s) {

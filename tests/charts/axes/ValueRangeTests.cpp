@@ -19,13 +19,37 @@ const double nan = std::numeric_limits<double>::quiet_NaN();
 // The value range of every bar class is tested row by row in
 // BarValueRangeTests; here, what holds for any chart with axes.
 
-TEST(ValueRange, ADataExtremeThatIsNotANumberPassesThroughTheGivenEnds)
+// Values that are not finite numbers have no place on an axis: the ends
+// come from the others, and the given ends stand where none is left.
+TEST(ValueRange, ValuesThatAreNotFiniteNumbersAreLeftOutOfTheEnds)
 {
-    const auto chart = std::make_shared<ValueChart>(std::vector<double>{nan},
-                                                    axisStyle(Baseline::minimumWithMaximum(4), Topline::maximum(4)));
-    EXPECT_TRUE(std::isnan(chart->minValue()));
-    EXPECT_TRUE(std::isnan(chart->maxValue()));
-    EXPECT_TRUE(std::isnan(chart->range()));
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto lone = std::make_shared<ValueChart>(std::vector<double>{nan},
+                                                   axisStyle(Baseline::minimumWithMaximum(4), Topline::maximum(4)));
+    EXPECT_EQ(lone->minValue(), 0);
+    EXPECT_EQ(lone->maxValue(), 4);
+    const auto among = std::make_shared<ValueChart>(std::vector<double>{12, inf, -inf, nan, 30},
+                                                    axisStyle(Baseline::minimumValue(), Topline::maximumValue()));
+    EXPECT_EQ(among->minValue(), 12);
+    EXPECT_EQ(among->maxValue(), 30);
+    EXPECT_EQ(among->range(), 18);
+}
+
+// A zero baseline keeps 0 on the axis on either side of the data; an axis
+// whose ends meet reaches 0, or runs from 0 to 1.
+TEST(ValueRange, AZeroBaselineKeepsZeroOnTheAxisAndNoAxisIsWithoutASpan)
+{
+    const auto ends = [](std::vector<double> values, Baseline baseline) {
+        const auto chart = std::make_shared<ValueChart>(values, axisStyle(baseline, Topline::maximumValue()));
+        return std::pair{chart->minValue(), chart->maxValue()};
+    };
+    EXPECT_EQ(ends({-30, -12, -45}, Baseline::zero()), (std::pair{-45.0, 0.0}));
+    EXPECT_EQ(ends({-30, 12, 40}, Baseline::zero()), (std::pair{-30.0, 40.0}));
+    EXPECT_EQ(ends({3, 7}, Baseline::zero()), (std::pair{0.0, 7.0}));
+    EXPECT_EQ(ends({-30, -12}, Baseline::minimumValue()), (std::pair{-30.0, -12.0})) << "a line keeps its ends";
+    EXPECT_EQ(ends({42}, Baseline::minimumValue()), (std::pair{0.0, 42.0}));
+    EXPECT_EQ(ends({-5, -5}, Baseline::minimumValue()), (std::pair{-5.0, 0.0}));
+    EXPECT_EQ(ends({0, 0}, Baseline::minimumValue()), (std::pair{0.0, 1.0}));
 }
 
 // Gives "+n" for a value that is not negative, and nothing for a negative one.
@@ -56,7 +80,32 @@ TEST(YAxisLabelValues, NumericLabelsSpreadTheRangeLowestFirstAndCustomLabelsAreT
     const LabelCase cases[] = {
         {"two labels", {0, 10}, YAxisLabelType::numeric, 2, {}, "%.0f", nullptr, V{"0", "10"}},
         {"five labels", {-20, 80}, YAxisLabelType::numeric, 5, {}, "%.0f", nullptr, V{"-20", "5", "30", "55", "80"}},
-        {"a range of 0", {4, 4}, YAxisLabelType::numeric, 3, {}, "%.1f", nullptr, V{"4.0", "4.0", "4.0"}},
+        {"ends that meet reach 0", {4, 4}, YAxisLabelType::numeric, 3, {}, "%.1f", nullptr, V{"0.0", "2.0", "4.0"}},
+        // 0.175 and 0.25 both read "0.2" to a tenth: every label takes a digit more.
+        {"labels that would read alike",
+         {0.1, 0.4},
+         YAxisLabelType::numeric,
+         5,
+         {},
+         "%.1f",
+         nullptr,
+         V{"0.10", "0.18", "0.25", "0.33", "0.40"}},
+        {"tiny values",
+         {1e-9, 3e-9},
+         YAxisLabelType::numeric,
+         3,
+         {},
+         "%.0f",
+         nullptr,
+         V{"0.000000001", "0.000000002", "0.000000003"}},
+        {"a value a rounding below 0 reads 0",
+         {-0.3, 0.6},
+         YAxisLabelType::numeric,
+         4,
+         {},
+         "%.1f",
+         nullptr,
+         V{"-0.3", "0.0", "0.3", "0.6"}},
         {"an invalid specifier", {0, 3}, YAxisLabelType::numeric, 2, {}, "%d", nullptr, V{"0", "3"}},
         {"the formatter, or the specifier where it gives nothing",
          {-20, 80},

@@ -111,7 +111,7 @@ TEST(BarLegends, BarsColouredByTheStyleGetOneEntryForTheSetWhenTheColourIsUsable
         << "an empty set still has its entry";
 }
 
-TEST(BarLegends, GroupedAndStackedChartsListTheirGroupsOnceEachAndNeverRebuildTheLegend)
+TEST(BarLegends, GroupedAndStackedChartsListTheirGroupsOnceEachAndTheLegendFollowsEveryWrite)
 {
     std::vector<GroupingData> groups{GroupingData("A", ColourStyle(kit::Color::red())), GroupingData("B", gradient()),
                                      GroupingData("C", stripped(stops())), GroupingData("A", stops())};
@@ -123,21 +123,22 @@ TEST(BarLegends, GroupedAndStackedChartsListTheirGroupsOnceEachAndNeverRebuildTh
     EXPECT_EQ(*stacked->legends, expected);
     EXPECT_EQ(*grouped->groups, groups);
 
-    // Later changes of the data, groups or styles leave the legend as it was.
+    // The legend is read again from every write of the groups, the data or
+    // the bar style: no groups, no entries; the same groups, the same ones.
     grouped->groups = {};
+    EXPECT_TRUE(grouped->legends->empty());
     grouped->barStyle = barStyle(ColourFrom::dataPoints);
     stacked->dataSets = multiSets<StackedBarDataSets>({}, groups);
     const auto bar = barData({1});
     bar->barStyle = barStyle(ColourFrom::barStyle, ColourStyle(kit::Color::purple()));
-    EXPECT_EQ(*grouped->legends, expected);
+    EXPECT_TRUE(grouped->legends->empty());
     EXPECT_EQ(*stacked->legends, expected);
-    EXPECT_EQ(bar->legends->front().colour, ColourStyle(kit::Color::orange()));
+    EXPECT_EQ(bar->legends->front().colour, ColourStyle(kit::Color::purple()));
 
-    // Setting up again appends, one announced change per entry.
-    Announcements announcements(*grouped);
+    // Setting up again appends after the entries the groups give.
     grouped->groups = groups;
+    EXPECT_EQ(*grouped->legends, expected);
     grouped->multiBarLegendSetup();
-    EXPECT_EQ(announcements.count, 1 + 3);
     EXPECT_EQ(grouped->legends->size(), 6u);
 }
 

@@ -89,17 +89,18 @@ TEST_F(BarMarkerTest, EveryClassPlacesTheMarkerByItsOwnLocationRuleAndNothingWit
     grouped->beginTouch({150, 0}, frame);
     EXPECT_EQ(segments(markerStrokes(*grouped).at(0).path), crossAt({150, 100}));
 
-    // A touch that finds nothing draws nothing; neither does a position that
-    // is not finite (all values 0: the maximum is 0; a range of 0).
+    // A touch that finds nothing draws nothing, nor does a position that is
+    // not finite. Values all 0, or one range of 0, stand on an axis with a
+    // span (0 to 1, 0 to 5), where their marker is drawn.
     const auto bar = barData({2, 4});
     bar->beginTouch({-250, 0}, frame);
     EXPECT_TRUE(markerStrokes(*bar).empty());
     const auto zero = barData({0, 0});
     zero->beginTouch({10, 0}, frame);
-    EXPECT_TRUE(markerStrokes(*zero).empty());
+    EXPECT_FALSE(markerStrokes(*zero).empty());
     const auto flat = rangedData({{5, 5}});
     flat->beginTouch({10, 0}, frame);
-    EXPECT_TRUE(markerStrokes(*flat).empty());
+    EXPECT_FALSE(markerStrokes(*flat).empty());
     EXPECT_TRUE(barMarkerView(BarMarkerType::full(kit::Color::red(), {}), kit::Point{std::nan(""), 3}).isEmptyView());
 }
 

@@ -80,12 +80,12 @@ TEST(BarTouch, AStandardBarIsFoundByTheSectionOfTheTouchsXAndMarkedAtItsTop)
     expectSingleSetTouches(*topped, frame, {{{10, 0}, 0, kit::Point{200, 150}}});
     expectSingleSetTouches(*barData({}), frame, {{{0, 0}, -1, std::nullopt}});
 
-    // All values 0 with the data's maximum: a division by zero.
+    // All values 0: the axis runs from 0 to 1, the bars' tops on the bottom edge.
     const auto zero = barData({0, 0});
     const auto location = zero->touchPointLocation(*zero->dataSets, {10, 0}, frame);
     ASSERT_TRUE(location);
     EXPECT_EQ(location->x, 100);
-    EXPECT_FALSE(std::isfinite(location->y));
+    EXPECT_EQ(location->y, frame.height());
 }
 
 TEST(BarTouch, AHorizontalBarIsFoundByTheBandOfTheTouchsYAndMarkedAtItsEnd)
@@ -127,7 +127,7 @@ TEST(BarTouch, ARangedBarIsFoundByItsSectionAndMarkedInItsMiddle)
     expectSingleSetTouches(*rangedData({}), frame, {{{0, 0}, -1, std::nullopt}});
 
     const auto flat = rangedData({{5, 5}});
-    EXPECT_FALSE(std::isfinite(flat->touchPointLocation(*flat->dataSets, {10, 0}, frame)->y)) << "a range of 0";
+    EXPECT_EQ(flat->touchPointLocation(*flat->dataSets, {10, 0}, frame)->y, 0) << "ends that meet reach 0: 5 on top";
 
     EXPECT_EQ(rangedData({{2, 6}, {4, 10}})->average(), 5.5);
     EXPECT_TRUE(std::isnan(rangedData({})->average()));

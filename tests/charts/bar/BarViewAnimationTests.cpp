@@ -12,7 +12,7 @@ using namespace charts::testing;
 
 using BarViewAnimation = UiTest;
 
-TEST_F(BarViewAnimation, ChartsWithNegativeValuesShrinkTowardsTheTopOrTrailingEdge)
+TEST_F(BarViewAnimation, BarsOfNegativeValuesHangFromTheZeroLineWhereTheAxisPutsIt)
 {
     struct Case {
         const char* name;
@@ -55,8 +55,9 @@ TEST_F(BarViewAnimation, ChartsWithNegativeValuesShrinkTowardsTheTopOrTrailingEd
          {200, 150},
          {{0, 0, 100, 75}, {100, 37.5, 100, 37.5}}},
         {"lowest exactly 0", standard({10, 0}), {200, 150}, {{0, 0, 100, 150}, {100, 150, 100, 0}}},
-        // Highest −5: no bar has a length, and the factor −5/5 is not applied.
-        {"nothing above 0", standard({-5, -10}), {200, 150}, {{0, 150, 100, 0}, {100, 150, 100, 0}}},
+        // Values all below 0: the axis runs from −10 to 0 and the bars hang
+        // from the zero line on the top edge.
+        {"nothing above 0", standard({-5, -10}), {200, 150}, {{0, 0, 100, 75}, {100, 0, 100, 150}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -100,13 +100,34 @@ TEST_F(BarViewGeometry, ArithmeticKeepsEveryLengthFiniteAndNotBelowZero)
     EXPECT_EQ((SlotBar{1, -0.5, true}.thickness(100)), 0);
     EXPECT_EQ((SlotBar{1, nan, true}.inset(100)), 50);
 
-    // highest / (highest − lowest), only below 0 and in (0, 1].
-    const std::tuple<double, double, std::optional<double>> scales[] = {
-        {-5, 10, 10.0 / 15},    {0, 10, std::nullopt},    {-5, 0, std::nullopt},   {-5, -1, std::nullopt},
-        {-5, -5, std::nullopt}, {-inf, 10, std::nullopt}, {nan, 10, std::nullopt}, {-5, nan, std::nullopt},
+    // Bars run from the zero line: 0 on the axis, or the axis's end nearest
+    // to 0 (-lowest / extent up from the bottom for an axis across 0).
+    const std::tuple<double, double, double, double> scales[] = {
+        {-5, 10, 15, 5.0 / 15}, {0, 10, 10, 0},   {4, 10, 6, 0},   {-5, 0, 5, 1},   {-5, -1, 4, 1},
+        {-5, -5, 0, 0},         {-inf, 10, 0, 0}, {nan, 10, 0, 0}, {-5, nan, 0, 0}, {0, 0, 0, 0},
     };
-    for (const auto& [lowest, highest, factor] : scales)
-        EXPECT_EQ(negativeValueScale(lowest, highest), factor) << lowest << " to " << highest;
+    for (const auto& [lowest, highest, extent, share] : scales) {
+        const BarScale scale = barScale(lowest, highest);
+        EXPECT_EQ(scale.extent, extent) << lowest << " to " << highest;
+        EXPECT_DOUBLE_EQ(scale.zeroShare, share) << lowest << " to " << highest;
+    }
+    EXPECT_EQ(barScale(-30, 0).fraction(-15), -0.5);
+    EXPECT_EQ(barScale(4, 10).fraction(7), 0.5) << "from the axis's bottom, 4";
+    EXPECT_EQ(barScale(-5, -1).fraction(-3), -0.5) << "down from the axis's top, -1";
+    EXPECT_EQ(barScale(0, 0).fraction(3), 0);
+
+    // In a slot 100 high whose zero line stands 40 up: a bar of +0.3 runs
+    // from 60 up to 30, one of -0.4 from 60 down to 100; across, a
+    // horizontal one of -0.4 runs from 0 to 40.
+    expectRect(barRectInSlot({.fraction = 0.3, .barWidth = 1, .shown = true, .zeroShare = 0.4}, {10, 100},
+                             kit::Axis::vertical),
+               {0, 30, 10, 30});
+    expectRect(barRectInSlot({.fraction = -0.4, .barWidth = 1, .shown = true, .zeroShare = 0.4}, {10, 100},
+                             kit::Axis::vertical),
+               {0, 60, 10, 40});
+    expectRect(barRectInSlot({.fraction = -0.4, .barWidth = 1, .shown = true, .zeroShare = 0.4}, {100, 10},
+                             kit::Axis::horizontal),
+               {0, 0, 40, 10});
 
     // Centre and height of a floating bar 200 high on 0 + 100.
     const std::tuple<double, double, double, double, bool, double, double> ranged[] = {
@@ -289,17 +310,19 @@ TEST_F(BarViewGeometry, ANegativeBarIsRoundedAtItsFreeEndAndSquareOnTheZeroLine)
     EXPECT_TRUE(pixelIs(image, 48, 101, teal)) << "-5: square on the zero line";
     EXPECT_TRUE(pixelIs(image, 48, 198, teal)) << "-5: square on the zero line";
 
-    // An element view on its own: −5 of 10 half a 100 × 200 slot wide hangs
-    // 100 below the slot, a bar 50 × 100 rounded at its bottom; sideways, in
-    // 200 × 100, it reaches 100 before the slot, rounded at its leading end.
+    // An element view on its own: on the axis from −5 to 10 the zero line
+    // stands a third up its 100 × 200 slot, and −5, half the slot wide,
+    // hangs from it to the bottom edge, a bar 50 × 66.7 rounded at its
+    // bottom; sideways, in 200 × 100, it reaches from the zero line a third
+    // in to the leading edge, rounded at its leading end.
     const BarChartDataPoint below = standard->dataSets->dataPoints[1];
     standard->barStyle.modify([](BarStyle& style) { style.barWidth = 0.5; });
     kit::ViewHost upright{kit::View(ColourBar<BarChartData, BarChartDataPoint>(standard, below, teal)).frame(100, 200),
                           {100, 200}};
-    expectRects(rectsIn(upright, teal), {{25, 200, 50, 100}});
+    expectRects(rectsIn(upright, teal), {{25, 400.0 / 3, 50, 200.0 / 3}});
     const kit::Path& hanging = fillsIn(upright, teal).front()->path;
-    EXPECT_FALSE(hanging.contains({0.3, 99.7}));
-    EXPECT_FALSE(hanging.contains({49.7, 99.7}));
+    EXPECT_FALSE(hanging.contains({0.3, 200.0 / 3 - 0.3}));
+    EXPECT_FALSE(hanging.contains({49.7, 200.0 / 3 - 0.3}));
     EXPECT_TRUE(hanging.contains({0.3, 0.3}));
     EXPECT_TRUE(hanging.contains({49.7, 0.3}));
     horizontal->barStyle.modify([](BarStyle& style) { style.barWidth = 0.5; });
@@ -307,12 +330,12 @@ TEST_F(BarViewGeometry, ANegativeBarIsRoundedAtItsFreeEndAndSquareOnTheZeroLine)
                                          horizontal, horizontal->dataSets->dataPoints[1], teal))
                                .frame(200, 100),
                            {200, 100}};
-    expectRects(rectsIn(sideways, teal), {{-100, 25, 100, 50}});
+    expectRects(rectsIn(sideways, teal), {{0, 25, 200.0 / 3, 50}});
     const kit::Path& before = fillsIn(sideways, teal).front()->path;
     EXPECT_FALSE(before.contains({0.3, 0.3}));
     EXPECT_FALSE(before.contains({0.3, 49.7}));
-    EXPECT_TRUE(before.contains({99.7, 0.3}));
-    EXPECT_TRUE(before.contains({99.7, 49.7}));
+    EXPECT_TRUE(before.contains({200.0 / 3 - 0.3, 0.3}));
+    EXPECT_TRUE(before.contains({200.0 / 3 - 0.3, 49.7}));
 
     // A floating bar has no base: below zero too its upper end is its top.
     auto ranged = rangedData({{-10, -2}, {0, 10}}, barChartStyle(),
@@ -355,9 +378,15 @@ TEST_F(BarViewGeometry, RangedBarsSpanFromTheirLowerToTheirUpperValueOnTheValueR
          1,
          {200, 300},
          {{0, 150, 100, 150}, {100, 0, 100, 200}}},
-        // Baseline zero: lowest 0, range 20; −10-10 reaches 100 below the bottom edge.
-        {"baseline zero", {{-10, 10}, {0, 20}}, Baseline::zero(), 1, {100, 200}, {{0, 100, 50, 200}, {50, 0, 50, 200}}},
-        {"range 0", {{5, 5}}, Baseline::minimumValue(), 1, {100, 200}, {{0, 200, 100, 0}}},
+        // Baseline zero keeps −10 on the axis: lowest −10, range 30 on 200 high.
+        {"baseline zero",
+         {{-10, 10}, {0, 20}},
+         Baseline::zero(),
+         1,
+         {100, 200},
+         {{0, 200.0 / 3, 50, 400.0 / 3}, {50, 0, 50, 400.0 / 3}}},
+        // An axis whose ends meet reaches 0: from 0 to 5, the bar on the top edge.
+        {"range 0", {{5, 5}}, Baseline::minimumValue(), 1, {100, 200}, {{0, 0, 100, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

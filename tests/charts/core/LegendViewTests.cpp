@@ -3,6 +3,8 @@
 #include "charts/core/CTChartData.h"
 #include "charts/core/Legends.h"
 
+#include <set>
+
 namespace {
 
 using namespace charts;
@@ -141,6 +143,41 @@ TEST_F(LegendViewTest, LegendsGoUnderAChartWithDataOnly)
     const auto fills = host.displayList().itemsOfKind(kit::DisplayItem::Kind::fill);
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_NEAR(pathBounds(*fills[1]).minY(), frameOf(host, "chart").maxY() + 8 + 18, 1e-6);
+}
+
+// A legend cut short to the rows its frame has room for says how many
+// entries it leaves out, as text and to accessibility; one with room for
+// every row says nothing more.
+TEST_F(LegendViewTest, ALegendCutShortSaysHowManyEntriesItLeavesOut)
+{
+    auto chart = std::make_shared<TestChart>(std::vector<TestPoint>{TestPoint(3)});
+    std::vector<LegendData> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(
+            entry("Language " + std::to_string(i + 1), ChartType::pie, ColourStyle(kit::Color::orange())));
+    chart->legends = entries;
+    const auto shown = [&](kit::Size size) {
+        const kit::View content = kit::View(kit::Color::blue()).frame(kit::FlexFrame{.minHeight = 150});
+        kit::ViewHost host(applyLegends(content, chart, {kit::GridItem::flexible(10), kit::GridItem::flexible(10)}, 40,
+                                        kit::Font::caption(), kit::Color::primary(), 12),
+                           size);
+        host.update();
+        std::string more;
+        for (const kit::AccessibilityElement& e : allElements(host))
+            if (e.label.starts_with("+"))
+                more = e.label;
+        int cells = 0;
+        for (const std::string& text : texts(host))
+            cells += text.starts_with("Language ");
+        return std::pair{cells, more};
+    };
+    std::set<int> seen;
+    for (double height = 160; height <= 1200; height += 10) {
+        const auto [cells, more] = shown({800, height});
+        seen.insert(cells);
+        EXPECT_EQ(more, cells == 40 || cells == 0 ? "" : "+" + std::to_string(40 - cells) + " more") << height;
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 2, 4, 40})) << "no rows, one, two, all";
 }
 
 } // namespace

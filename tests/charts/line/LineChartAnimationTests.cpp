@@ -110,11 +110,12 @@ TEST_F(LineChartAnimation, AFilledChartMakesItsDataRiseItsMarkers)
     expectRect(hostPath(items[2]).boundingRect(), kit::Rect(195, 47.5, 10, 5), 1e-9);
 }
 
-TEST_F(LineChartAnimation, ScalesAreFrozenWhereTheViewIsMadeAndReadAfreshElsewhere)
+TEST_F(LineChartAnimation, EveryChartReadsItsScaleAfreshAtEachRedraw)
 {
-    // Made over 0 to 10, then the second value becomes 20. Read afresh the
-    // scale is 0 to 20 and 20 lies on the top edge; frozen it stays 0 to 10
-    // (y = 100 − 10v) and 20 lies at −100, above the frame.
+    // Made over 0 to 10, then the second value becomes 20: the scale is 0 to
+    // 20 and 20 lies on the top edge, in every kind of line chart (a scale
+    // kept from when the view was made would put it at −100, above the
+    // frame).
     auto line = still(lineChart(lineSet({0, 10})));
     auto filled = still(lineChart(lineSet({0, 10})));
     auto multi = still(multiLineChart({lineSet({0, 10})}));
@@ -132,9 +133,9 @@ TEST_F(LineChartAnimation, ScalesAreFrozenWhereTheViewIsMadeAndReadAfreshElsewhe
          [&] { ranged->dataSets.modify([&](auto& s) { raise(s.dataPoints[1]), s.dataPoints[1].upperValue = 20; }); },
          0},
         {"filled", FilledLineChart(filled), [&] { filled->dataSets.modify([&](auto& s) { raise(s.dataPoints[1]); }); },
-         -100},
+         0},
         {"multi-line", MultiLineChart(multi),
-         [&] { multi->dataSets.modify([&](auto& s) { raise(s.dataSets[0].dataPoints[1]); }); }, -100},
+         [&] { multi->dataSets.modify([&](auto& s) { raise(s.dataSets[0].dataPoints[1]); }); }, 0},
     };
     for (const Case& c : cases) {
         show(c.chart);
@@ -143,13 +144,13 @@ TEST_F(LineChartAnimation, ScalesAreFrozenWhereTheViewIsMadeAndReadAfreshElsewhe
         EXPECT_NEAR(hostPath(painted(host).back()).elements()[1].point.y, c.yOf20, 1e-9) << c.what;
     }
 
-    // A multi-line chart made without points keeps that start range: lowest
-    // 100, highest 0, range −100, so y = 100 − (v − 100) × 100 / −100 = v.
+    // A multi-line chart made without points draws the lines it is given on
+    // their own range, 0 to 10: y = 100 − 10v.
     auto empty = still(multiLineChart({}));
     show(MultiLineChart(empty));
     empty->dataSets.modify([](MultiLineDataSet& set) { set.dataSets.push_back(lineSet({0, 10})); });
     host.update();
-    expectPath(hostPath(painted(host).at(0)), {M(0, 0), L(200, 10)}, "against the start range");
+    expectPath(hostPath(painted(host).at(0)), {M(0, 100), L(200, 0)}, "against the range of its lines");
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "LineViewTest.h"
 
+#include "charts/line/PointMarkers.h"
+
 namespace {
 
 using namespace charts;
@@ -163,7 +165,7 @@ TEST_F(LineChartGeometry, TheTopLineTakesItsOwnColourAndStrokeAndLiesUnderTheFil
         const char* what;
         std::vector<double> values;
         ColourStyle colour;
-        std::size_t items; // the top line, then the area
+        std::size_t items; // the top line, then the area; for one point, no top line
     };
     for (const Case& c : {Case{"drawn", {0, 5, 10}, ColourStyle(kit::Color::blue()), 2},
                           Case{"an incomplete colour", {0, 5, 10}, incomplete, 1},
@@ -171,6 +173,11 @@ TEST_F(LineChartGeometry, TheTopLineTakesItsOwnColourAndStrokeAndLiesUnderTheFil
         auto data = still(lineChart(lineSet(c.values, strokedStyle(ColourStyle(kit::Color::red()), wide))));
         kit::ViewHost host(applyFilledTopLine(FilledLineChart(data), data, c.colour, thin), size);
         const auto items = painted(host);
+        if (c.items == 0) {
+            for (const kit::DisplayItem* item : items)
+                EXPECT_NE(colourOf(item), kit::Color::blue().resolved()) << c.what << ": no top line";
+            continue;
+        }
         ASSERT_EQ(items.size(), c.items) << c.what;
         if (c.items == 2) {
             EXPECT_EQ(colourOf(items[0]), kit::Color::blue().resolved());
@@ -181,19 +188,18 @@ TEST_F(LineChartGeometry, TheTopLineTakesItsOwnColourAndStrokeAndLiesUnderTheFil
     }
 }
 
-TEST_F(LineChartGeometry, WithoutEnoughPointsEachChartShowsItsNoDataText)
+TEST_F(LineChartGeometry, WithoutPointsEachChartShowsItsNoDataText)
 {
     const auto text = [](auto data) {
         data->noDataText = kit::Text(kit::Verbatim{"Nothing to show"});
         return data;
     };
     const std::pair<const char*, kit::View> cases[] = {
-        {"line, one point", LineChart(text(lineChart(lineSet({5}))))},
+        {"line, no point", LineChart(text(lineChart(lineSet({}))))},
         {"filled, no point", FilledLineChart(text(lineChart(lineSet({}))))},
-        {"multi-line, one point in each",
-         MultiLineChart(text(multiLineChart({lineSet({5}), lineSet({7}), lineSet({})})))},
+        {"multi-line, no point in any line", MultiLineChart(text(multiLineChart({lineSet({}), lineSet({})})))},
         {"multi-line, no lines", MultiLineChart(text(multiLineChart({})))},
-        {"ranged, one point", RangedLineChart(text(rangedChart({{5, 8, 2}})))},
+        {"ranged, no point", RangedLineChart(text(rangedChart({})))},
     };
     for (const auto& [what, chart] : cases) {
         kit::ViewHost host(chart, size);
@@ -201,11 +207,22 @@ TEST_F(LineChartGeometry, WithoutEnoughPointsEachChartShowsItsNoDataText)
         EXPECT_TRUE(host.displayList().itemsOfKind(kit::DisplayItem::Kind::fill).empty()) << what;
         EXPECT_TRUE(host.displayList().itemsOfKind(kit::DisplayItem::Kind::hitArea).empty()) << what;
     }
-    // Zeros under ignoreZero and points marked to be left out still count towards the two.
+    // Zeros under ignoreZero and points marked to be left out still count.
     auto counted = still(lineChart(lineSet({0, 0}, lineStyle(true))));
     counted->dataSets.modify([](LineDataSet& set) { set.dataPoints[1].ignoreMe = true; });
     kit::ViewHost host{LineChart(counted), size};
     EXPECT_TRUE(texts(host).empty());
+
+    // A line of one point shows it, on the leading edge at its value (the
+    // axis from 0 to 5: on the top edge), where no-data text once stood.
+    auto single = still(lineChart(lineSet({5})));
+    single->noDataText = kit::Text(kit::Verbatim{"Nothing to show"});
+    kit::ViewHost one{applyPointMarkers(kit::View(LineChart(single)), single), size};
+    EXPECT_TRUE(texts(one).empty());
+    const auto fills = one.displayList().itemsOfKind(kit::DisplayItem::Kind::fill);
+    ASSERT_FALSE(fills.empty());
+    EXPECT_NEAR(pathBounds(*fills.back()).midX(), 0, 1e-9);
+    EXPECT_NEAR(pathBounds(*fills.back()).midY(), 0, 1e-9);
 }
 
 } // namespace

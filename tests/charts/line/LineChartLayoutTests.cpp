@@ -82,7 +82,7 @@ TEST_F(LineChartLayout, TheFrameIsWrittenAndANotificationPostedOnEachAppearanceW
         EXPECT_EQ(notices.objects.size(), 2u) << chart.name;
 
         // Without data the no-data view appears, writing and posting nothing.
-        chart.setValues({5});
+        chart.setValues({});
         host.update();
         host.setVisible(false);
         host.setVisible(true);
@@ -90,7 +90,7 @@ TEST_F(LineChartLayout, TheFrameIsWrittenAndANotificationPostedOnEachAppearanceW
         kit::Clock::advance(0.6);
         EXPECT_EQ(notices.objects.size(), 2u) << chart.name;
     }
-    auto empty = lineChart(lineSet({3}));
+    auto empty = lineChart(lineSet({}));
     kit::ViewHost host{LineChart(empty), {200, 100}};
     host.update();
     EXPECT_TRUE(empty->viewData->chartSize.isEmpty());

@@ -112,8 +112,21 @@ TEST(LinePath, EachLineTypeJoinsThePointsByItsRule)
          true,
          false,
          {M(0, 60), L(0, 100), L(0, 100), Z()}},
-        // Values that are not numbers are passed over whatever ignoreZero says.
-        {"a value that is not a number", values({2, nan, 8}), LineType::line, false, false, {M(0, 80), L(300, 20)}},
+        // Values that are not numbers are passed over whatever ignoreZero says,
+        // and leave a gap in a stroked line; a filled one joins across it.
+        {"a value that is not a number", values({2, nan, 8}), LineType::line, false, false, {M(0, 80), M(300, 20)}},
+        {"a gap among four",
+         values({2, 4, inf, 6, 8}),
+         LineType::line,
+         false,
+         false,
+         {M(0, 80), L(75, 60), M(225, 40), L(300, 20)}},
+        {"a filled line over a gap",
+         values({2, nan, 8}),
+         LineType::line,
+         true,
+         false,
+         {M(0, 80), L(300, 20), L(300, 100), L(0, 100), Z()}},
         {"an infinite first value", values({inf, 5, 8}), LineType::line, false, false, {M(150, 50), L(300, 20)}},
     };
     for (const Case& c : cases)

@@ -78,9 +78,9 @@ TEST(LineTouchLocation, ThePointsPlaceByTheChartsValueRange)
     const auto ignoring = lineChart(lineSet({0, 5, 10}, lineStyle(true)));
     EXPECT_FALSE(ignoring->touchPointLocation(*ignoring->dataSets, {0, 0}, frame));
     EXPECT_EQ(ignoring->touchPointLocation(*ignoring->dataSets, {100, 0}, frame), (kit::Point{100, 200}));
-    // A range of 0 puts the point on the bottom edge.
+    // A line of one value stands on an axis from 0 to that value: on the top edge.
     const auto flat = lineChart(lineSet({3, 3}));
-    EXPECT_EQ(flat->touchPointLocation(*flat->dataSets, {200, 0}, frame), (kit::Point{200, 200}));
+    EXPECT_EQ(flat->touchPointLocation(*flat->dataSets, {200, 0}, frame), (kit::Point{200, 0}));
     // A ranged point stands at its value, not at its band: lowest 2, range 7.
     const auto ranged = rangedChart({{5, 9, 2}, {4, 6, 3}});
     EXPECT_EQ(ranged->touchPointLocation(*ranged->dataSets, {0, 0}, {0, 0, 100, 70}), (kit::Point{0, 40}));
@@ -206,21 +206,20 @@ TEST(LineChartTouch, ATouchBeginsThroughTheSharedContract)
     EXPECT_EQ(chart->infoView->touchOverlayInfo[0].legendTag, "Line");
 }
 
-TEST(LineChartData, HasDataNeedsTwoPointsInSomeLine)
+TEST(LineChartData, HasDataNeedsAPointInSomeLine)
 {
     EXPECT_FALSE(lineChart(lineSet({}))->hasData());
-    EXPECT_FALSE(lineChart(lineSet({4}))->hasData());
-    EXPECT_TRUE(lineChart(lineSet({4, 5}))->hasData());
-    EXPECT_FALSE(rangedChart({{1, 2, 0}})->hasData());
-    EXPECT_TRUE(rangedChart({{1, 2, 0}, {1, 2, 0}})->hasData());
+    EXPECT_TRUE(lineChart(lineSet({4}))->hasData());
+    EXPECT_FALSE(rangedChart({})->hasData());
+    EXPECT_TRUE(rangedChart({{1, 2, 0}})->hasData());
     EXPECT_FALSE(multiLineChart({})->hasData());
-    EXPECT_FALSE(multiLineChart({lineSet({1}), lineSet({2})})->hasData());
-    EXPECT_TRUE(multiLineChart({lineSet({1}), lineSet({2, 3})})->hasData());
+    EXPECT_FALSE(multiLineChart({lineSet({}), lineSet({})})->hasData());
+    EXPECT_TRUE(multiLineChart({lineSet({}), lineSet({2})})->hasData());
     EXPECT_EQ(lineChart(lineSet({}))->chartType, (ChartKind{ChartType::line, DataSetType::single}));
     EXPECT_EQ(multiLineChart({})->chartType, (ChartKind{ChartType::line, DataSetType::multi}));
 }
 
-TEST(LineChartLegends, OneEntryPerLineMadeOnceFromItsColour)
+TEST(LineChartLegends, OneEntryPerLineMadeFromItsColourAtEveryWrite)
 {
     ColourStyle gradient({kit::Color::red(), kit::Color::blue()}, kit::UnitPoint::top(), kit::UnitPoint::bottom());
     ColourStyle stopsMissing(kit::Color::red());
@@ -244,9 +243,12 @@ TEST(LineChartLegends, OneEntryPerLineMadeOnceFromItsColour)
                                                            kit::UnitPoint::leading(), kit::UnitPoint::trailing()),
                                                defaultStroke(), 1, ChartType::line));
     EXPECT_EQ((*multi->legends)[1].id, flat.id);
-    // Legends are never rebuilt.
+    // The legend follows the lines written: none, then others.
     multi->dataSets = MultiLineDataSet({});
-    EXPECT_EQ(multi->legends->size(), 2u);
+    EXPECT_TRUE(multi->legends->empty());
+    multi->dataSets = MultiLineDataSet({flat});
+    ASSERT_EQ(multi->legends->size(), 1u);
+    EXPECT_EQ((*multi->legends)[0].id, flat.id);
 
     const auto ranged = rangedChart({{1, 2, 0}});
     ASSERT_EQ(ranged->legends->size(), 2u);

@@ -205,10 +205,11 @@ TEST(LineValueRange, OnePassReadsWhatTheLineDrawsAndBothEndsUntilTheSetIsWritten
     EXPECT_EQ(chart->minValue(), 0);
     EXPECT_EQ(chart->maxValue(), 7);
 
-    // The ends are those of one value after another: a first value that is not a number
-    // stays both ends; an empty line's ends are 0.
+    // The ends are those of one value after another, values that are not numbers left
+    // out; an empty line's ends are 0.
     const auto first = lineChart(lineSet({nan, 1, 2}))->drawnLine().ends;
-    EXPECT_TRUE(std::isnan(first.smallest) && std::isnan(first.largest));
+    EXPECT_EQ(first.smallest, 1);
+    EXPECT_EQ(first.largest, 2);
     const auto later = lineChart(lineSet({1, nan, 2}))->drawnLine().ends;
     EXPECT_EQ(later.smallest, 1);
     EXPECT_EQ(later.largest, 2);

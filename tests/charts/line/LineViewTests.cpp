@@ -270,7 +270,7 @@ TEST_F(PointsViewTest, PointMarkersLayTheChartsPointsOverItsContentWhileItHasDat
     chart->disableAnimation = true;
     kit::ViewHost host(applyPointMarkers(kit::View(kit::Color::red()), chart), {100, 100});
     EXPECT_EQ(allItems(host).size(), 3u);
-    const auto empty = lineChart(lineSet({2}));
+    const auto empty = lineChart(lineSet({}));
     host.setRoot(applyPointMarkers(kit::View(kit::Color::red()), empty));
     EXPECT_EQ(allItems(host).size(), 1u);
     // A filled chart's markers: the multi-line chart's never rise, one PointsSubView per line.

@@ -188,7 +188,7 @@ TEST_F(POITest, AMarkerWithoutANumberToStandAtOrWithoutDataShowsTheChartAloneAnd
     EXPECT_TRUE(strokes(*host).empty());
     EXPECT_EQ(empty->legends->back().legend, "Target");
 
-    // The mean of a chart with data: 20 of 10 ... 30, half way up.
+    // The mean of a chart with data: 20 on the bars' axis from 0 to 30, two thirds up.
     const auto bars = barData({10, 20, 30});
     bars->disableAnimation = true;
     show<BarChartData>(bars,
@@ -197,7 +197,14 @@ TEST_F(POITest, AMarkerWithoutANumberToStandAtOrWithoutDataShowsTheChartAloneAnd
                        },
                        {300, 200});
     ASSERT_EQ(strokes(*host).size(), 1u);
-    expectRect(pathBounds(*strokes(*host)[0]), kit::Rect(0, 100, 300, 0));
+    expectRect(pathBounds(*strokes(*host)[0]), kit::Rect(0, 200.0 / 3, 300, 0));
+
+    // The mean follows the data written.
+    bars->dataSets = BarDataSet(bars->dataSets->dataPoints, "Again");
+    bars->dataSets.modify([](BarDataSet& set) { set.dataPoints[0].value = 70; });
+    host->update();
+    ASSERT_EQ(strokes(*host).size(), 1u);
+    expectRect(pathBounds(*strokes(*host)[0]), kit::Rect(0, 200 - 40.0 / 70 * 200, 300, 0));
 }
 
 TEST_F(POITest, TheMarkerLineDrawsInWithTheChartsAnimationAsItsLabelLayerAppears)

@@ -113,6 +113,15 @@ struct Options {
     bool fixedInfoBox = false;  // a band 70 high above the plot instead of the floating box
     bool headerInfoBox = false; // touched values in the header row
     std::string title = "Daily sales";
+    // Values to chart instead of the year of sales (each series and slice
+    // takes them in turn), for the sweeps over the whole value domain.
+    std::optional<std::vector<double>> given;
+    // Lines and series of the multi-line, grouped and stacked charts.
+    int series = -1;
+    // Decorations placed as for a chart of this many categories on an axis
+    // from 0 over 100 rather than by the chart's own data, so that charts
+    // of other data carry the very same decorations.
+    std::optional<int> decoratedAs;
 };
 
 inline kit::AnyKey plotId()
@@ -146,6 +155,9 @@ struct Chart {
     std::optional<std::pair<double, double>> extraAxis;
     int extraLabels = 0;
     std::shared_ptr<void> keepAlive;
+    // Writes the data sets of `other`, a chart of the same kind, into this
+    // chart's data (what a caller does to show new data in a chart it keeps).
+    std::function<void(const Chart& other)> takeDataOf;
 };
 
 // A year of daily sales-like values: a slow swell, a weekly ripple and a
@@ -163,6 +175,19 @@ inline std::vector<double> values(int n, bool negative, double phase = 0)
         const double base = 60 + 25 * std::sin(x / 9.0) + 8 * std::sin(x * 0.9) + 6 * jitter;
         v.push_back(std::round(negative ? base - 60 : base));
     }
+    return v;
+}
+
+// The values of one series: the given ones when there are, from the
+// `phase`-th on, else the year of sales.
+inline std::vector<double> seriesValues(int n, const Options& options, double phase = 0)
+{
+    if (!options.given || options.given->empty())
+        return values(n, options.negative, phase);
+    std::vector<double> v;
+    const std::size_t count = options.given->size();
+    for (int i = 0; i < n; ++i)
+        v.push_back((*options.given)[(std::size_t(i) + std::size_t(phase)) % count]);
     return v;
 }
 
@@ -271,7 +296,9 @@ template <class ChartData>
 kit::View decorateAxes(const kit::View& chart, const std::shared_ptr<ChartData>& data, const Options& options,
                        int categories, ExtraLineStyle::SpacingType spacing)
 {
-    const double lowest = data->minValue(), range = data->range();
+    const double lowest = options.decoratedAs ? 0 : data->minValue();
+    const double range = options.decoratedAs ? 100 : data->range();
+    categories = options.decoratedAs.value_or(categories);
     kit::View view = applyTouchOverlay(chart, data, 0, "%.0f", nullptr, TouchUnit::none());
     view = applyLinearTrendLine(view, data, lowest + 0.3 * range, lowest + 0.8 * range,
                                 ColourStyle(kit::Color::green()), kit::StrokeStyle{.lineWidth = 2});
@@ -302,6 +329,25 @@ kit::View axesOnly(const kit::View& chart, const std::shared_ptr<ChartData>& dat
     return applyYAxisLabels(applyXAxisLabels(chart, data), data, "%.0f");
 }
 
+// What writes the data of another chart of the same kind into `data`: its
+// groups, where it has them, then its data sets, as a caller would.
+template <class ChartData>
+std::function<void(const Chart&)> dataTaker(const std::shared_ptr<ChartData>& data)
+{
+    return [weak = std::weak_ptr<ChartData>(data)](const Chart& other) {
+        const auto into = weak.lock();
+        const auto from = std::static_pointer_cast<ChartData>(other.keepAlive);
+        if constexpr (requires { into->groups; })
+            into->groups = from->groups.get();
+        auto sets = from->dataSets.get();
+        // A caller's slices come without the wedges the chart works out.
+        if constexpr (requires { sets.dataPoints.front().startAngle; })
+            for (auto& point : sets.dataPoints)
+                point.startAngle = point.amount = 0;
+        into->dataSets = std::move(sets);
+    };
+}
+
 template <class ChartData>
 void fillAxisFacts(Chart& c, const std::shared_ptr<ChartData>& data, const Options& options, int categories, bool extra)
 {
@@ -322,6 +368,7 @@ void fillAxisFacts(Chart& c, const std::shared_ptr<ChartData>& data, const Optio
         c.extraLabels = 3;
     }
     c.keepAlive = data;
+    c.takeDataOf = dataTaker(data);
 }
 
 inline std::vector<BarChartDataPoint> barPoints(const std::vector<double>& v, const Options& options)
@@ -339,40 +386,44 @@ inline BarStyle sweepBar()
     return BarStyle(0.6, 4, 4, 0, 0, ColourFrom::barStyle, ColourStyle(seriesColour(0)));
 }
 
-inline std::vector<GroupingData> sweepGroups()
+inline std::vector<GroupingData> sweepGroups(int count = 3)
 {
-    return {GroupingData("North", ColourStyle(seriesColour(0))), GroupingData("South", ColourStyle(seriesColour(1))),
-            GroupingData("West", ColourStyle(seriesColour(2)))};
+    static const char* names[] = {"North", "South", "West", "East", "Centre"};
+    std::vector<GroupingData> groups;
+    for (int g = 0; g < std::clamp(count, 1, 5); ++g)
+        groups.emplace_back(names[g], ColourStyle(seriesColour(g)));
+    return groups;
 }
 
 template <class Sets>
 Sets clusters(int categories, const Options& options)
 {
     using Set = typename Sets::DataSet;
-    const std::vector<GroupingData> groups = sweepGroups();
+    const std::vector<GroupingData> groups = sweepGroups(options.series < 0 ? 3 : options.series);
     std::vector<std::vector<double>> series;
     for (std::size_t g = 0; g < groups.size(); ++g)
-        series.push_back(values(categories, options.negative, double(g) * 7));
+        series.push_back(seriesValues(categories, options, double(g) * 7));
     std::vector<Set> sets;
     for (int k = 0; k < categories; ++k) {
         std::vector<typename Set::DataPoint> points;
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const double v = series[g][std::size_t(k)];
-            points.emplace_back(options.negative ? v : std::abs(v) / 3 + 1, categoryName(k, options, categories),
-                                std::nullopt, groups[g]);
+            points.emplace_back(options.negative || options.given ? v : std::abs(v) / 3 + 1,
+                                categoryName(k, options, categories), std::nullopt, groups[g]);
         }
         sets.emplace_back(std::move(points), categoryName(k, options, categories));
     }
     return Sets(std::move(sets));
 }
 
-inline std::vector<PieChartDataPoint> slicePoints(int n)
+inline std::vector<PieChartDataPoint> slicePoints(int n, const Options& options = {})
 {
     static const char* languages[] = {"C++", "Python", "JavaScript", "Go", "Rust", "Shell", "Java", "C", "Ruby", "Lua"};
     std::vector<PieChartDataPoint> points;
     for (int i = 0; i < n; ++i) {
         const std::string name = i < 10 ? languages[i] : "Language " + std::to_string(i + 1);
-        points.emplace_back(1000.0 / double(i + 1) + 5, name, std::nullopt, seriesColour(i), OverlayType::none());
+        const double value = options.given ? seriesValues(n, options)[std::size_t(i)] : 1000.0 / double(i + 1) + 5;
+        points.emplace_back(value, name, std::nullopt, seriesColour(i), OverlayType::none());
     }
     return points;
 }
@@ -411,7 +462,7 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
     };
     switch (kind) {
     case Kind::bar: {
-        auto data = std::make_shared<BarChartData>(BarDataSet(barPoints(values(n, options.negative), options), "Sales"),
+        auto data = std::make_shared<BarChartData>(BarDataSet(barPoints(seriesValues(n, options), options), "Sales"),
                                                    metadata, std::nullopt, std::nullopt, sweepBar(),
                                                    sweepBarStyle(options), kit::Text("No data"));
         axes(plotted(BarChart(data)), data, n, Spacing::bar);
@@ -419,10 +470,10 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
         break;
     }
     case Kind::horizontal: {
-        auto data = std::make_shared<HorizontalBarChartData>(BarDataSet(barPoints(values(n, options.negative), options),
-                                                                        "Sales"),
-                                                             metadata, std::nullopt, std::nullopt, sweepBar(),
-                                                             sweepBarStyle(options), kit::Text("No data"));
+        auto data =
+            std::make_shared<HorizontalBarChartData>(BarDataSet(barPoints(seriesValues(n, options), options), "Sales"),
+                                                     metadata, std::nullopt, std::nullopt, sweepBar(),
+                                                     sweepBarStyle(options), kit::Text("No data"));
         fillAxisFacts(c, data, options, n, false);
         c.view = options.decorated ? decorateAxes(plotted(HorizontalBarChart(data)), data, options, n, Spacing::bar)
                                    : axesOnly(plotted(HorizontalBarChart(data)), data);
@@ -431,7 +482,7 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
     }
     case Kind::rangedBar: {
         std::vector<RangedBarDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)] - 12, v[std::size_t(i)] + 8, categoryName(i, options, n),
                                 "Day " + std::to_string(i + 1), std::nullopt, ColourStyle(seriesColour(0)));
@@ -443,8 +494,9 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
         break;
     }
     case Kind::grouped: {
-        const int k = std::max(1, (n + 2) / 3);
-        auto data = std::make_shared<GroupedBarChartData>(clusters<GroupedBarDataSets>(k, options), sweepGroups(),
+        const int k = n == 0 ? 0 : std::max(1, (n + 2) / 3);
+        auto data = std::make_shared<GroupedBarChartData>(clusters<GroupedBarDataSets>(k, options),
+                                                          sweepGroups(options.series < 0 ? 3 : options.series),
                                                           metadata, std::nullopt, std::nullopt, sweepBar(),
                                                           sweepBarStyle(options), kit::Text("No data"));
         axes(plotted(GroupedBarChart(data, 10)), data, k, Spacing::bar);
@@ -452,8 +504,9 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
         break;
     }
     case Kind::stacked: {
-        const int k = std::max(1, (n + 2) / 3);
-        auto data = std::make_shared<StackedBarChartData>(clusters<StackedBarDataSets>(k, options), sweepGroups(),
+        const int k = n == 0 ? 0 : std::max(1, (n + 2) / 3);
+        auto data = std::make_shared<StackedBarChartData>(clusters<StackedBarDataSets>(k, options),
+                                                          sweepGroups(options.series < 0 ? 3 : options.series),
                                                           metadata, std::nullopt, std::nullopt, sweepBar(),
                                                           sweepBarStyle(options), kit::Text("No data"));
         axes(plotted(StackedBarChart(data)), data, k, Spacing::bar);
@@ -463,7 +516,7 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
     case Kind::line:
     case Kind::filledLine: {
         std::vector<LineChartDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)], categoryName(i, options, n), "Day " + std::to_string(i + 1));
         LineDataSet set(std::move(points), "Sales",
@@ -482,12 +535,12 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
     }
     case Kind::multiLine: {
         std::vector<LineDataSet> sets;
-        for (int s = 0; s < 2; ++s) {
+        for (int s = 0; s < (options.series < 0 ? 2 : options.series); ++s) {
             std::vector<LineChartDataPoint> points;
-            const std::vector<double> v = values(n, options.negative, 13.0 * s);
+            const std::vector<double> v = seriesValues(n, options, 13.0 * s);
             for (int i = 0; i < n; ++i)
                 points.emplace_back(v[std::size_t(i)], categoryName(i, options, n), "Day " + std::to_string(i + 1));
-            sets.emplace_back(std::move(points), s == 0 ? "North" : "South",
+            sets.emplace_back(std::move(points), sweepGroups(5)[std::size_t(s)].title,
                               PointStyle{5, seriesColour(s), kit::Color::white(), 1, PointType::filled,
                                          PointShape::circle},
                               LineStyle(ColourStyle(seriesColour(s)), LineType::curvedLine, defaultStroke(), false));
@@ -501,7 +554,7 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
     }
     case Kind::rangedLine: {
         std::vector<RangedLineChartDataPoint> points;
-        const std::vector<double> v = values(n, options.negative);
+        const std::vector<double> v = seriesValues(n, options);
         for (int i = 0; i < n; ++i)
             points.emplace_back(v[std::size_t(i)], v[std::size_t(i)] + 10, v[std::size_t(i)] - 10,
                                 categoryName(i, options, n), "Day " + std::to_string(i + 1));
@@ -518,22 +571,24 @@ inline Chart makeChart(Kind kind, int n, const Options& options = {})
         break;
     }
     case Kind::pie: {
-        auto data = std::make_shared<PieChartData>(PieDataSet(slicePoints(n), "Languages"), metadata, sweepPieStyle(),
-                                                   kit::Text("No data"));
+        auto data = std::make_shared<PieChartData>(PieDataSet(slicePoints(n, options), "Languages"), metadata,
+                                                   sweepPieStyle(), kit::Text("No data"));
         c.view = options.decorated ? decoratePie(plotted(PieChart(data)), data) : plotted(PieChart(data));
         c.keepAlive = data;
+        c.takeDataOf = dataTaker(data);
         break;
     }
     case Kind::doughnut: {
         const PieChartStyle s = sweepPieStyle();
         auto data = std::make_shared<DoughnutChartData>(
-            PieDataSet(slicePoints(n), "Languages"), metadata,
+            PieDataSet(slicePoints(n, options), "Languages"), metadata,
             DoughnutChartStyle(s.infoBoxPlacement, s.infoBoxContentAlignment, s.infoBoxValueFont, s.infoBoxValueColour,
                                s.infoBoxDescriptionFont, s.infoBoxDescriptionColour, s.infoBoxBackgroundColour,
                                s.infoBoxBorderColour, s.infoBoxBorderStyle, s.globalAnimation, 30),
             kit::Text("No data"));
         c.view = options.decorated ? decoratePie(plotted(DoughnutChart(data)), data) : plotted(DoughnutChart(data));
         c.keepAlive = data;
+        c.takeDataOf = dataTaker(data);
         break;
     }
     }

@@ -2,6 +2,7 @@
 
 #include "charts/pie/CTPieDataPoint.h"
 
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -78,25 +79,64 @@ TEST(PieChartData, ConstructionComputesWedgesFromTheTopAndOneLegendEntryPerDescr
     EXPECT_FALSE(data->touchPointLocation(*data->dataSets, {100, 0}, chart));
     EXPECT_TRUE(data->touchMarkerView({100, 0}, chart).isEmptyView());
 
-    // Setting up again appends, one announcement per entry; the angles take two per slice.
+    // Setting up again appends, one announcement per entry.
     Announcements announcements(*data);
     data->setUpLegends();
     EXPECT_EQ(announcements.count, 2);
     EXPECT_EQ(data->legends->size(), 4u);
-    data->computeSegmentAngles();
-    EXPECT_EQ(announcements.count, 2 + 6);
 
     const auto single = pieData(slices({42}));
     EXPECT_DOUBLE_EQ(single->dataSets->dataPoints[0].startAngle, -pi / 2);
     EXPECT_DOUBLE_EQ(single->dataSets->dataPoints[0].amount, 2 * pi);
+}
 
-    // A later data set keeps the angles it carries, and the legend stays.
+// The wedges and the legend read the data as they are written: whole new
+// slices, no slices, then slices again, the entries a decoration added kept
+// behind the slices'.
+TEST(PieChartData, WedgesAndLegendFollowEveryWriteOfTheSlices)
+{
+    const auto data = pieData(slices({1, 1, 2}));
+    const LegendData marker(kit::UUID(), "Goal", ColourStyle(kit::Color::red()), std::nullopt, 2, ChartType::line);
+    data->legends.modify([&](std::vector<LegendData>& list) { list.push_back(marker); });
+
     PieChartDataPoint added = slices({9})[0];
     added.startAngle = 0.25;
     data->dataSets = PieDataSet({added}, "Other");
-    EXPECT_EQ(data->dataSets->dataPoints[0].startAngle, 0.25);
-    EXPECT_EQ(data->dataSets->dataPoints[0].amount, 0);
-    EXPECT_EQ(data->legends->size(), 4u);
+    EXPECT_DOUBLE_EQ(data->dataSets->dataPoints[0].startAngle, -pi / 2);
+    EXPECT_DOUBLE_EQ(data->dataSets->dataPoints[0].amount, 2 * pi);
+    const auto entryOf = [](const PieChartDataPoint& p) {
+        return LegendData(p.id, p.description.value(), ColourStyle(p.colour), std::nullopt, 1, ChartType::pie);
+    };
+    EXPECT_EQ(*data->legends, (std::vector{entryOf(added), marker}));
+
+    data->dataSets = PieDataSet({}, "None");
+    EXPECT_EQ(*data->legends, (std::vector{marker}));
+
+    const std::vector<PieChartDataPoint> again = slices({3, 1});
+    data->dataSets = PieDataSet(again, "Again");
+    EXPECT_EQ(*data->legends, (std::vector{entryOf(again[0]), entryOf(again[1]), marker}));
+    EXPECT_DOUBLE_EQ(data->dataSets->dataPoints[1].startAngle, -pi / 2 + 1.5 * pi);
+    EXPECT_DOUBLE_EQ(data->dataSets->dataPoints[1].amount, pi / 2);
+}
+
+// A slice that cannot be drawn (not a number, infinite, below zero) gets no
+// width; the others keep their shares of what can be drawn.
+TEST(PieChartData, SlicesThatCannotBeDrawnLeaveTheOthersTheirShares)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (const double odd : {nan, inf, -inf, -30.0, 0.0}) {
+        const auto data = pieData(slices({40, odd, 30, 30}));
+        const auto& p = data->dataSets->dataPoints;
+        EXPECT_DOUBLE_EQ(p[0].amount, 0.4 * 2 * pi) << odd;
+        EXPECT_DOUBLE_EQ(p[1].amount, 0) << odd;
+        EXPECT_DOUBLE_EQ(p[2].amount, 0.3 * 2 * pi) << odd;
+        EXPECT_DOUBLE_EQ(p[3].amount, 0.3 * 2 * pi) << odd;
+        EXPECT_DOUBLE_EQ(p[2].startAngle, -pi / 2 + 0.4 * 2 * pi) << odd;
+    }
+    // Nothing to draw: no wedge has a width, and no touch meets one.
+    const auto none = pieData(slices({nan, -1}));
+    EXPECT_EQ(none->dataSets->dataPoints[0].amount, 0);
+    EXPECT_EQ(none->dataSets->dataPoints[1].amount, 0);
 }
 
 // The index of the slice a touch at `p` selects, or -1.
@@ -138,9 +178,15 @@ TEST(PieChartData, ATouchTagsTheSliceReplacesTheTouchedPointsAndSendsIt)
     std::vector<PieChartDataPoint> sent;
     const auto subscription =
         data->touchedDataPointPublisher.sink([&](const PieChartDataPoint& p) { sent.push_back(p); });
-    Announcements announcements(*data);
+    const std::vector<LegendData> legendBefore = *data->legends;
+    const std::vector<PieChartDataPoint> before = data->dataSets->dataPoints;
     data->beginTouch({50, 150}, chart);
-    EXPECT_EQ(announcements.count, 5) << "three writes of the touch, the tag, the touched points";
+    // The tag changes no wedge and no legend entry.
+    EXPECT_EQ(*data->legends, legendBefore);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(data->dataSets->dataPoints[i].startAngle, before[i].startAngle);
+        EXPECT_EQ(data->dataSets->dataPoints[i].amount, before[i].amount);
+    }
     data->beginTouch({50, 160}, chart);
     ASSERT_EQ(data->infoView->touchOverlayInfo.size(), 1u);
     EXPECT_EQ(data->infoView->touchOverlayInfo[0].id, data->dataSets->dataPoints[1].id);
@@ -175,7 +221,7 @@ TEST(PieChartData, WithoutSlicesOrWithValuesSummingToZeroNoTouchFindsAnything)
     const auto zero = pieData(slices({0, 0}));
     const auto& points = zero->dataSets->dataPoints;
     EXPECT_DOUBLE_EQ(points[0].startAngle, -pi / 2);
-    EXPECT_TRUE(std::isnan(points[0].amount) && std::isnan(points[1].startAngle));
+    EXPECT_TRUE(points[0].amount == 0 && points[1].amount == 0) << "no wedge has a width";
     EXPECT_TRUE(zero->hasData());
     for (kit::Point p : {kit::Point{100, 0}, {200, 100}, {100, 100}})
         EXPECT_EQ(touchedIndex(*zero, p), -1);

@@ -87,6 +87,22 @@ TEST_F(PieChartTiming, SegmentsGrowAndFadeInOneAfterAnother)
     EXPECT_NEAR(scaleOf(host, 0), grown(0.3577), 1e-4);
 }
 
+// Many slices spread their waits over a bounded time: a pie of 600 has
+// grown in within about 2 s, each slice after the one before it.
+TEST_F(PieChartTiming, ManySlicesGrowInWithinTwoSeconds)
+{
+    auto data = pieData(slices(std::vector<double>(600, 1.0)));
+    kit::ViewHost host{PieChart(data), {200, 200}};
+    host.update();
+    const auto scale = [&](std::size_t i) { return segmentItems(host).at(i)->transform.a; };
+    kit::Clock::advance(1.0);
+    EXPECT_GT(scale(300), scale(599)) << "the later slices wait longer";
+    EXPECT_GT(scale(300), 0.001);
+    kit::Clock::advance(1.1);
+    for (const std::size_t i : {0, 299, 599})
+        EXPECT_NEAR(scale(i), 1, 1e-3) << "slice " << i;
+}
+
 TEST_F(PieChartTiming, DisabledAnimationShowsTheEndStateFromTheFirstFrame)
 {
     auto pie = pieData(slices({1, 2, 3}));

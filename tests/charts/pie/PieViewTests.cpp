@@ -5,6 +5,8 @@
 #include "charts/core/TouchOverlay.h"
 #include "kit/base/Localization.h"
 
+#include <limits>
+
 namespace {
 
 using namespace charts;
@@ -77,6 +79,26 @@ TEST_F(PieChartView, DoughnutStrokesARingInsideTheInscribedCircle)
             EXPECT_TRUE(pixelIs(image, 150, 150, r, -pi / 4 + i * pi / 2, sliceColour(i))) << i << " at " << r;
         for (double r : {0.0, 57.0, 103.0})
             EXPECT_TRUE(pixelIs(image, 150, 150, r, -pi / 4 + i * pi / 2, std::nullopt)) << i << " at " << r;
+    }
+}
+
+// A ring wider than the circle's radius closes into a pie: no slice
+// reaches past the centre into the others' side.
+TEST_F(PieChartView, ADoughnutRingNoWiderThanItsRadiusDrawsEachSliceOnItsOwnSide)
+{
+    for (const double width : {100.0, 150.0, 400.0}) {
+        auto data = doughnutData(slices({1, 1, 1, 1}), width);
+        data->disableAnimation = true;
+        kit::ViewHost host{DoughnutChart(data), {200, 200}};
+        const QImage image = host.renderImage();
+        for (int i = 0; i < 4; ++i) {
+            const kit::DisplayItem* ring = segmentItem(host, i);
+            ASSERT_TRUE(ring);
+            EXPECT_EQ(ring->strokeStyle.lineWidth, 100) << width;
+            for (double r : {3.0, 30.0, 60.0, 97.0})
+                EXPECT_TRUE(pixelIs(image, 100, 100, r, -pi / 4 + i * pi / 2, sliceColour(i)))
+                    << "slice " << i << " at " << r << ", ring " << width;
+        }
     }
 }
 
@@ -200,12 +222,13 @@ TEST_F(PieChartView, EachSegmentIsAnnouncedOverItsOwnAreaWithItsShareOfTheWhole)
 
 TEST_F(PieChartView, NothingThatIsNotAFiniteNumberIsDrawn)
 {
-    // Values that sum to zero leave the angles as the chart data works them
-    // out (not numbers, or infinite): no segment, label or symbol is drawn.
+    // Values none of which can be drawn (all 0, below 0, not numbers) give
+    // wedges of no width: no segment, label or symbol is drawn.
     auto pie = pieData(slices({0, 0, 0}, OverlayType::label("x", kit::Color::black(), kit::Font::body(), 0.5)));
-    auto ring = doughnutData(slices({2, -2}, OverlayType::icon("star.fill", kit::Color::black(), 20, 0.5)), 20);
-    EXPECT_TRUE(std::isnan(pie->dataSets->dataPoints[2].startAngle) &&
-                std::isinf(ring->dataSets->dataPoints[0].amount));
+    auto ring = doughnutData(slices({-2, std::numeric_limits<double>::quiet_NaN()},
+                                    OverlayType::icon("star.fill", kit::Color::black(), 20, 0.5)),
+                             20);
+    EXPECT_TRUE(pie->dataSets->dataPoints[2].amount == 0 && ring->dataSets->dataPoints[0].amount == 0);
     for (kit::View chart : {kit::View(PieChart(pie)), kit::View(DoughnutChart(ring))}) {
         kit::ViewHost host(chart, {200, 200});
         kit::Clock::advance(2);

@@ -114,6 +114,41 @@ TEST(Published, PublisherReplaysCurrentValueThenEveryWrite)
     EXPECT_EQ(seen, (std::vector<int>{4, 9}));
 }
 
+TEST(Published, AfterWriteActionsSeeTheStoredValueOfEveryWriteTillCancelled)
+{
+    Log log;
+    Model model(&log);
+    std::vector<std::vector<int>> seen;
+    kit::Cancellable after = model.list.afterWrite([&] { seen.push_back(*model.list); });
+    model.list = {1, 2};
+    const int* before = model.list->data();
+    // A modify still changes the value where it lies.
+    model.list.modify([](std::vector<int>& v) { v[0] = 7; });
+    EXPECT_EQ(model.list->data(), before);
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{1, 2}, {7, 2}}));
+
+    // The action runs after the did-set hook; a cancelled one runs no more.
+    after = model.count.afterWrite([&] { log.push_back("after now=" + std::to_string(*model.count)); });
+    log.clear();
+    model.count = 4;
+    model.list = {3};
+    EXPECT_EQ(log, (Log{"didSet old=1 now=4", "after now=4"}));
+    EXPECT_EQ(seen.size(), 2u);
+
+    // An action that writes again is not run for its own write, and the
+    // actions after it still run for the first.
+    int runs = 0;
+    kit::Cancellable doubling = model.list.afterWrite([&] { model.list.modify([](auto& v) { v.push_back(0); }); });
+    kit::Cancellable counting = model.list.afterWrite([&] { ++runs; });
+    model.list = {5};
+    EXPECT_EQ(*model.list, (std::vector<int>{5, 0}));
+    EXPECT_EQ(runs, 1);
+    doubling.cancel();
+    model.list = {6};
+    EXPECT_EQ(*model.list, (std::vector<int>{6}));
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Published, AssignWritesEachValueOnce)
 {
     Log log;
