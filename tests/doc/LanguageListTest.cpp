@@ -100,9 +100,10 @@ TEST(LanguageList, theGuidesListIsTheCountersOwn)
 
 TEST(LanguageList, eachFamilysSectionOpensWithItsLanguages)
 {
-    const std::vector<std::vector<Language>> families{
-        cFamily(),           cStyleFamily(),      scriptingFamily(), shellFamily(),  webFamily(),   functionalFamily(),
-        dataAndTextFamily(), engineeringFamily(), templateFamily(),  configFamily(), classicFamily()};
+    const std::vector<std::vector<Language>> families{cFamily(),           cStyleFamily(),      scriptingFamily(),
+                                                      shellFamily(),       webFamily(),         functionalFamily(),
+                                                      dataAndTextFamily(), engineeringFamily(), templateFamily(),
+                                                      configFamily(),      classicFamily()};
     std::size_t named = 0;
     for (const auto& family : families)
         named += family.size();
