@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # Builds the benchmark programs named, Release, the packages set up first.
 build_benchmarks() {
-  "$here/scripts/setup.sh"
+  "$here/scripts/setup.sh" build bench
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j "$jobs" --target "$@" >/dev/null
 }
