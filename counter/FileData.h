@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -29,6 +30,8 @@ public:
 
     // Open for reading, or -1: errno says why, unless notRegular().
     int fd() const { return fd_; }
+    // The descriptor, now the caller's to close.
+    int release() { return std::exchange(fd_, -1); }
     // What stands at the name (once looked at).
     const struct stat& info() const { return info_; }
     // Something other than a regular file stands there: nothing was opened for reading.

@@ -2,7 +2,7 @@
 // it through the scanner's buffer into the lexer, and the record it makes.
 //
 // Sections:
-//   reading            readFully
+//   reading               readFully
 //   the quick hash        the streaming hash that tells most files apart
 //   exclusions            --exclude-ext and the like (excluded)
 //   generated files       the leading comments and their markers (leadingComments, hasGeneratedMarker)
@@ -18,9 +18,11 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -294,21 +296,29 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
             return std::nullopt;
     }
 
-    FileRecord record;
-    record.language = classifier_.choose(*candidates, extension, head);
-    if (record.language < 0)
+    const int language = classifier_.choose(*candidates, extension, head);
+    if (language < 0)
         return std::nullopt;
-    record.possibleLanguages = *candidates;
-    // The name ends the location, and the extension (in lower case) mostly ends the name.
-    record.location = texts_.keep(location);
-    record.fileName = record.location.ends_with(fileName)
-                          ? record.location.substr(record.location.size() - fileName.size())
-                          : texts_.keep(fileName);
-    record.extension = record.fileName.ends_with(extension)
-                           ? record.fileName.substr(record.fileName.size() - extension.size())
-                           : texts_.keep(extension);
-    record.symlocation = texts_.keep(link && symlocation.empty() ? std::string_view(resolvedPath(file.fd()))
-                                                                 : symlocation);
+    FileRecord record;
+    record.language = static_cast<std::int16_t>(language);
+    record.candidates = candidates;
+    // The location ends with the name (a name given as a path is its last part), and the
+    // extension (in lower case) mostly ends the name; the link's target follows the location.
+    std::string resolved;
+    if (link && symlocation.empty())
+        resolved = resolvedPath(file.fd());
+    const std::string_view target = link && symlocation.empty() ? std::string_view(resolved) : symlocation;
+    if (!location.ends_with(fileName) || fileName.size() > UINT16_MAX || target.size() > UINT32_MAX ||
+        extension.size() > UINT8_MAX) {
+        warning = std::string(location) + ": a name too long to record";
+        return std::nullopt;
+    }
+    record.extensionApart = !fileName.ends_with(extension);
+    record.location = texts_.keep(location, target, record.extensionApart ? extension : std::string_view());
+    record.location.remove_suffix(target.size() + (record.extensionApart ? extension.size() : 0));
+    record.nameLength = static_cast<std::uint16_t>(fileName.size());
+    record.symlocationLength = static_cast<std::uint32_t>(target.size());
+    record.extensionLength = static_cast<std::uint8_t>(extension.size());
     record.device = static_cast<std::uint64_t>(info.st_dev);
     record.inode = static_cast<std::uint64_t>(info.st_ino);
     record.viaLink = link || !symlocation.empty();
@@ -332,8 +342,27 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
         return record;
     }
 
-    const Language& language = languages()[static_cast<std::size_t>(record.language)];
-    if (language.notebook && !record.binary) {
+    const Syntax& syntax = syntaxes_[static_cast<std::size_t>(record.language)];
+    const bool notebook = languages()[static_cast<std::size_t>(record.language)].notebook;
+    if (!record.binary && !atEnd) {
+        // A notebook is never split: its lines are those of its cells, which only a read of
+        // the whole document finds.
+        if (!notebook && sharing.pieces && left + have >= 2 * sharing.layout.pieceSize) {
+            // Counted in pieces on every thread: the quick hash is of its first bytes, as a
+            // binary file's, and the record is made by the thread that joins the last piece.
+            // The pieces are read from the descriptor opened here, so from the regular file
+            // looked at, never from whatever the name stands for by then.
+            record.contentHash = hashing ? hash.value() : 0;
+            const auto split = std::make_shared<SplitFile>(file.release(), record, syntax,
+                                                           static_cast<std::uint64_t>(info.st_size), sharing.layout);
+            sharing.pieces(split);
+            return std::nullopt;
+        }
+        if (sharing.rest && left + have >= longRead)
+            sharing.rest();
+    }
+
+    if (notebook && !record.binary) {
         // A notebook is a JSON document: read whole, then its cells counted.
         std::string whole(buffer, have);
         while (!atEnd) {
@@ -348,13 +377,12 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
         }
         record.bytes = whole.size();
         const auto cells = countNotebook(whole, syntaxes_);
-        record.counts = cells ? *cells
-                              : LineCounter::count(syntaxes_[static_cast<std::size_t>(record.language)], whole);
+        record.counts = cells ? *cells : LineCounter::count(syntax, whole);
         record.contentHash = hashing ? hash.value() : 0;
         return record;
     }
 
-    LineCounter counter(syntaxes_[static_cast<std::size_t>(record.language)]);
+    LineCounter counter(syntax);
     const bool counting = !record.binary;
     for (;;) {
         std::size_t taken = counting ? counter.feed(buffer, have, atEnd) : have;
@@ -377,8 +405,49 @@ std::optional<FileRecord> FileScanner::scan(int folder, const char* name, std::s
     if (counting)
         record.counts = counter.finish();
     record.contentHash = hashing ? hash.value() : 0;
+    finishRecord(record);
+    return record;
+}
+
+void FileScanner::finishRecord(FileRecord& record) const
+{
     if (options_.markMinified && record.counts.lines > 0)
         record.minified = record.bytes / record.counts.lines >= minifiedLineLength;
+}
+
+SplitFile::~SplitFile()
+{
+    ::close(fd);
+}
+
+std::optional<FileRecord> FileScanner::countPiece(SplitFile& file, std::size_t piece, std::string& warning)
+{
+    const ReadAt read = [&file](std::uint64_t offset, char* into, std::size_t size) {
+        std::size_t have = 0;
+        while (have < size) {
+            const ssize_t n = ::pread(file.fd, into + have, size - have, static_cast<off_t>(offset + have));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                file.error = errno;
+                return -1LL;
+            }
+            if (n == 0)
+                break;
+            have += static_cast<std::size_t>(n);
+        }
+        return static_cast<long long>(have);
+    };
+    if (!file.count.count(piece, read, buffer_))
+        return std::nullopt;
+    if (file.count.failed()) {
+        warning = std::string(file.record.location) + ": " + std::strerror(file.error);
+        return std::nullopt;
+    }
+    FileRecord record = file.record;
+    record.counts = file.count.counts();
+    record.bytes = file.count.bytes();
+    finishRecord(record);
     return record;
 }
 

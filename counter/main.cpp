@@ -69,19 +69,22 @@ int usageError(const std::string& message)
     std::_Exit(128 + SIGPIPE); // the status a shell gives that end, should the signal not come
 }
 
-// Writes the output; a failure (a full disk) is said on standard error, except a closed pipe.
-template <class Text>
-int writeOutput(const std::vector<Text>& pieces)
+// Writes the output with `produce`, which hands its pieces to a writer and stops when one
+// cannot be written; a failure (a full disk) is said on standard error, except a closed pipe.
+template <class Produce>
+int writeOutput(const Produce& produce)
 {
-    for (const auto& piece : pieces) {
-        if (!writeAll(STDOUT_FILENO, std::string_view(piece.data(), piece.size()))) {
-            if (errno == EPIPE)
-                endByClosedPipe();
-            writeAll(STDERR_FILENO, std::string("scc: cannot write the output: ") + std::strerror(errno) + "\n");
-            return 1;
-        }
-    }
-    return 0;
+    if (produce([](std::string_view piece) { return writeAll(STDOUT_FILENO, piece); }))
+        return 0;
+    if (errno == EPIPE)
+        endByClosedPipe();
+    writeAll(STDERR_FILENO, std::string("scc: cannot write the output: ") + std::strerror(errno) + "\n");
+    return 1;
+}
+
+int writeOutput(const std::string& text)
+{
+    return writeOutput([&text](const auto& write) { return write(text); });
 }
 
 // A path to count must open: an unreadable one is an error, not an empty count.
@@ -109,11 +112,11 @@ int main(int argc, char** argv)
     case CommandLine::Action::Error:
         return usageError(command.error);
     case CommandLine::Action::Help:
-        return writeOutput(std::vector<std::string>{helpText()});
+        return writeOutput(helpText());
     case CommandLine::Action::Version:
-        return writeOutput(std::vector<std::string>{versionText()});
+        return writeOutput(versionText());
     case CommandLine::Action::Languages:
-        return writeOutput(std::vector<std::string>{languageList()});
+        return writeOutput(languageList());
     case CommandLine::Action::Count:
         break;
     }
@@ -134,9 +137,10 @@ int main(int argc, char** argv)
             writeAll(STDERR_FILENO, "scc: warning: " + printable(warning) + "\n");
     const auto report = summarize(filterFiles(walked, options), options);
     const unsigned threads = qm::threads::count(options.threads);
-    const int status = options.format == OutputFormat::Json
-                           ? writeOutput(toJsonPieces(report, options.byFile, threads))
-                           : writeOutput(std::vector<std::string>{toTable(report, options.byFile)});
+    const int status = options.format == OutputFormat::Json ? writeOutput([&](const auto& write) {
+        return writeJson(report, options.byFile, threads, write);
+    })
+                                                            : writeOutput(toTable(report, options.byFile));
     // The records are many small allocations: the process ends without handing each back.
     std::_Exit(status);
 }

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm::counter {
@@ -44,18 +46,46 @@ class LineCounter {
 public:
     explicit LineCounter(const Syntax& syntax);
 
+    // Starts reading at `offset`, where a line starts, as if plain code went on there;
+    // `before` ends with the bytes just before it (the last Syntax::lookahead of them are
+    // kept). A guess, for counting a file in pieces: see sameState.
+    LineCounter(const Syntax& syntax, std::uint64_t offset, std::string_view before);
+
     // Reads bytes [data, data + size). Unless `atEnd`, bytes near the end may be left for the
     // next call (at most Syntax::lookahead of them): returns how many were taken. The caller
-    // passes the rest again, followed by more of the file.
-    std::size_t feed(const char* data, std::size_t size, bool atEnd);
+    // passes the rest again, followed by more of the file. Reading stops at `stop` bytes in
+    // (or just past it, when a token runs over it), the bytes after it looked at as ever.
+    std::size_t feed(const char* data, std::size_t size, bool atEnd, std::size_t stop = SIZE_MAX);
 
     // The figures once the whole file has been fed.
     Counts finish();
+
+    // Where in the file the next byte to read lies.
+    std::uint64_t offset() const { return offset_; }
+
+    // The figures of the lines ended so far, which start again from nothing.
+    Counts takeCounts() { return std::exchange(counts_, Counts{}); }
+
+    // Whether the two counters, having read to the same line start, read whatever follows
+    // alike: their figures aside, all they carry from line to line is the same (lex/State.cpp).
+    bool sameState(const LineCounter& other) const;
+
+    // A counter that goes on from here as this one would, apart from it.
+    std::unique_ptr<LineCounter> copy() const;
 
     // Convenience: counts a whole text at once.
     static Counts count(const Syntax& syntax, std::string_view text);
 
 private:
+    // The parts of sameState for a block comment and a datum comment, which a string inside
+    // either goes back to.
+    bool sameBlock(const LineCounter& other) const;
+    bool sameDatum(const LineCounter& other) const;
+
+    // A plain copy points into the original's own delimiters: copy() mends that.
+    LineCounter(const LineCounter&) = default;
+    LineCounter& operator=(const LineCounter&) = delete;
+
     enum class Mode {
         Code,
         LineComment,

@@ -27,12 +27,14 @@ LineCounter::LineCounter(const Syntax& syntax)
 {
 }
 
-std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd)
+std::size_t LineCounter::feed(const char* data, std::size_t size, bool atEnd, std::size_t stop)
 {
     data_ = data;
     end_ = data + size;
     atEnd_ = atEnd;
     limit_ = atEnd ? end_ : (size > Syntax::lookahead ? end_ - Syntax::lookahead : data);
+    if (stop < static_cast<std::size_t>(limit_ - data))
+        limit_ = data + stop;
     const char* p = data;
     if (offset_ == 0 && p < limit_) {
         // A byte-order mark is not part of the first line.

@@ -73,20 +73,21 @@ void appendFile(JsonText& out, const FileRecord& f)
     appendJsonString(out, nameOf(f.language));
     out << Key::PossibleLanguages;
     out += '[';
-    for (std::size_t i = 0; i < f.possibleLanguages.size(); ++i) {
+    const std::span<const int> possible = f.possibleLanguages();
+    for (std::size_t i = 0; i < possible.size(); ++i) {
         if (i)
             out += ',';
-        appendJsonString(out, nameOf(f.possibleLanguages[i]));
+        appendJsonString(out, nameOf(possible[i]));
     }
     out += ']';
     out << Key::Filename;
-    appendJsonString(out, f.fileName);
+    appendJsonString(out, f.fileName());
     out << Key::Extension;
-    appendJsonString(out, f.extension);
+    appendJsonString(out, f.extension());
     out << Key::Location;
     appendJsonString(out, f.location);
     out << Key::Symlocation;
-    appendJsonString(out, f.symlocation);
+    appendJsonString(out, f.symlocation());
     out << Key::Bytes;
     appendNumber(out, f.bytes);
     appendCounts<Key>(out, f.counts);
@@ -193,22 +194,19 @@ void appendJsonString(JsonText& out, std::string_view text)
     out += '"';
 }
 
-std::vector<JsonText> toJsonPieces(const std::vector<LanguageReport>& languages, bool byFile, unsigned threads)
+bool writeJson(const std::vector<LanguageReport>& languages, bool byFile, unsigned threads,
+               const std::function<bool(std::string_view)>& write)
 {
-    // The file records, in output order, are written in parallel: each thread formats a run
-    // of them into a piece of its own; the language records go between those runs.
-    struct Run {
+    // The output in order: texts (a language record up to its files, the end of its list)
+    // and blocks of file records. The blocks are formatted a round at a time, one a thread,
+    // and written before the next round, so that the output is never held whole.
+    struct Segment {
         std::size_t language;
-        std::size_t first, last; // files [first, last) of the language
+        std::size_t first, last; // files [first, last) of the language; none for a text
+        JsonText text;
     };
-    std::size_t fileCount = 0;
-    for (const auto& l : languages)
-        fileCount += byFile ? l.fileRecords.size() : 0;
-    threads = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(fileCount / 2000 + 1)));
-    const std::size_t perPiece = (fileCount + threads - 1) / threads;
-
-    std::vector<JsonText> pieces;                  // language heads, file runs, language tails, alternating
-    std::vector<std::pair<std::size_t, Run>> runs; // piece index, files
+    constexpr std::size_t blockFiles = 2048;
+    std::vector<Segment> segments;
     JsonText head = "[";
     for (std::size_t i = 0; i < languages.size(); ++i) {
         const LanguageReport& l = languages[i];
@@ -216,38 +214,56 @@ std::vector<JsonText> toJsonPieces(const std::vector<LanguageReport>& languages,
             head += ',';
         appendLanguageHead(head, l);
         const std::size_t files = byFile ? l.fileRecords.size() : 0;
-        for (std::size_t first = 0; first < files; first += perPiece) {
-            if (first)
-                head += ',';
-            pieces.push_back(std::move(head));
+        for (std::size_t first = 0; first < files; first += blockFiles) {
+            if (!head.empty())
+                segments.push_back({i, 0, 0, std::move(head)});
             head.clear();
-            runs.emplace_back(pieces.size(), Run{i, first, std::min(files, first + perPiece)});
-            pieces.emplace_back();
+            segments.push_back({i, first, std::min(files, first + blockFiles), {}});
         }
         head += "]}";
     }
     head += "]\n";
-    pieces.push_back(std::move(head));
+    segments.push_back({0, 0, 0, std::move(head)});
 
-    threads::parallelFor(runs.size(), threads, [&](std::size_t r, unsigned) {
-        const auto& [piece, run] = runs[r];
-        JsonText& out = pieces[piece];
-        const auto& records = languages[run.language].fileRecords;
-        out.reserve(600 * (run.last - run.first));
-        for (std::size_t j = run.first; j < run.last; ++j) {
-            if (j > run.first)
-                out += ',';
-            appendFile(out, *records[j]);
+    threads = std::max(1u, threads);
+    std::vector<JsonText> round(threads);
+    for (std::size_t s = 0; s < segments.size();) {
+        if (segments[s].first == segments[s].last) {
+            if (!write(std::string_view(segments[s].text.data(), segments[s].text.size())))
+                return false;
+            ++s;
+            continue;
         }
-    });
-    return pieces;
+        std::size_t blocks = 0;
+        while (blocks < threads && s + blocks < segments.size() &&
+               segments[s + blocks].first != segments[s + blocks].last)
+            ++blocks;
+        threads::parallelFor(blocks, threads, [&](std::size_t b, unsigned) {
+            const Segment& block = segments[s + b];
+            JsonText& out = round[b];
+            out.clear();
+            const auto& records = languages[block.language].fileRecords;
+            for (std::size_t j = block.first; j < block.last; ++j) {
+                if (j > 0)
+                    out += ',';
+                appendFile(out, *records[j]);
+            }
+        });
+        for (std::size_t b = 0; b < blocks; ++b)
+            if (!write(std::string_view(round[b].data(), round[b].size())))
+                return false;
+        s += blocks;
+    }
+    return true;
 }
 
 std::string toJson(const std::vector<LanguageReport>& languages, bool byFile)
 {
     std::string out;
-    for (const auto& piece : toJsonPieces(languages, byFile, 1))
-        out.append(piece.data(), piece.size());
+    writeJson(languages, byFile, 1, [&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    });
     return out;
 }
 

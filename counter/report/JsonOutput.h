@@ -3,6 +3,7 @@
 #include "counter/LargeAllocator.h"
 #include "counter/report/Summary.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +13,12 @@ namespace qm::counter {
 // Text of the JSON output: its pieces are large, and filled once.
 using JsonText = std::basic_string<char, std::char_traits<char>, LargeAllocator<char>>;
 
-// The JSON output (an array of language records, each with its file records when `byFile`)
-// in pieces to be written one after the other, the file records formatted by up to
-// `threads` threads.
-std::vector<JsonText> toJsonPieces(const std::vector<LanguageReport>& languages, bool byFile, unsigned threads);
+// Writes the JSON output (an array of language records, each with its file records when
+// `byFile`) piece after piece with `write`, the file records formatted by up to `threads`
+// threads, a few thousand at a time: the whole text is never held. False as soon as `write`
+// fails.
+bool writeJson(const std::vector<LanguageReport>& languages, bool byFile, unsigned threads,
+               const std::function<bool(std::string_view)>& write);
 
 // The same text whole.
 std::string toJson(const std::vector<LanguageReport>& languages, bool byFile);

@@ -47,7 +47,9 @@ struct Job {
     std::string names;              // of the files, each ended by a NUL
     std::array<FileJob, filesPerJob> files{};
     std::size_t fileCount = 0;
-    std::string symlocation; // of a file given by its path, a link to this target
+    std::string symlocation;          // of a file given by its path, a link to this target
+    std::shared_ptr<SplitFile> split; // a large file, of which this job counts one piece
+    std::size_t piece = 0;
 
     void add(std::string_view name, bool link)
     {
@@ -83,7 +85,8 @@ const Classifier& sharedClassifier()
 
 class Walk {
 public:
-    explicit Walk(const Options& options) : options_(options), budget_(openFolderBudget())
+    Walk(const Options& options, SplitCount::Layout pieces)
+        : options_(options), pieces_(pieces), budget_(openFolderBudget())
     {
         for (const auto& language : languages())
             syntaxes_.emplace_back(language);
@@ -142,7 +145,7 @@ public:
         }
 
         // On as many threads as can be started: each takes jobs until none are left.
-        threads::onThreads(threads, [this](unsigned i) { work(perThread_[i]); });
+        threads::onThreads(threads, [this, threads](unsigned i) { work(perThread_[i], threads > 1); });
 
         // Each thread's records stay where it put them.
         WalkResult result;
@@ -164,13 +167,49 @@ private:
         std::string location; // room to put a file's location together
     };
 
-    void work(Found& out)
+    void work(Found& out, bool share)
     {
         FileScanner scanner(classifier_, syntaxes_, options_);
+        if (share) {
+            // A large file's pieces are jobs of their own, the first taken first.
+            scanner.sharing.layout = pieces_;
+            scanner.sharing.pieces = [this](const std::shared_ptr<SplitFile>& file) {
+                for (std::size_t i = file->count.pieces(); i-- > 0;) {
+                    Job job;
+                    job.split = file;
+                    job.piece = i;
+                    push(std::move(job));
+                }
+            };
+        }
         pool_.work([&](Job& job) {
+            if (job.split) {
+                std::string warning;
+                if (auto record = scanner.countPiece(*job.split, job.piece, warning))
+                    out.part.files.push_back(*record);
+                else if (!warning.empty())
+                    out.warnings.push_back(std::move(warning));
+                return;
+            }
             if (job.folder)
                 listFolder(*job.folder, scanner, out);
-            for (std::size_t i = 0; i < job.fileCount; ++i) {
+            std::size_t i = 0;
+            std::size_t count = job.fileCount;
+            if (share) {
+                // Before a long read, the files after it go to whichever thread is free.
+                scanner.sharing.rest = [&] {
+                    if (i + 1 >= count)
+                        return;
+                    Job rest;
+                    rest.in = job.in;
+                    rest.symlocation = job.symlocation;
+                    for (std::size_t k = i + 1; k < count; ++k)
+                        rest.add(job.names.c_str() + job.files[k].name, job.files[k].link);
+                    push(std::move(rest));
+                    count = i + 1;
+                };
+            }
+            for (; i < count; ++i) {
                 const FileJob& file = job.files[i];
                 const char* name = job.names.c_str() + file.name;
                 if (job.in)
@@ -178,6 +217,7 @@ private:
                 else
                     scanPath(scanner, name, job.symlocation, out);
             }
+            scanner.sharing.rest = nullptr;
         });
         out.part.texts = std::move(scanner.texts());
     }
@@ -270,6 +310,7 @@ private:
     }
 
     const Options& options_;
+    const SplitCount::Layout pieces_;
     const Classifier& classifier_ = sharedClassifier();
     std::vector<Syntax> syntaxes_;
     std::vector<Found> perThread_;
@@ -281,9 +322,9 @@ private:
 
 } // namespace
 
-WalkResult walk(const Options& options)
+WalkResult walk(const Options& options, SplitCount::Layout pieces)
 {
-    Walk w(options);
+    Walk w(options, pieces);
     return w.run();
 }
 

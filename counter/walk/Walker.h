@@ -34,7 +34,8 @@ struct WalkResult {
 // .ignore files are honoured, and inside a git work tree so are .gitignore files and the
 // repository's .git/info/exclude (those of the repository's folders above a root too);
 // symbolic links to folders are not followed. Folders are opened relative to their parent,
-// so paths longer than the system's limit are walked too. Every path must exist.
-WalkResult walk(const Options& options);
+// so paths longer than the system's limit are walked too. Every path must exist. With more
+// than one thread, a file of at least two of `pieces`' pieces is counted in pieces on all.
+WalkResult walk(const Options& options, SplitCount::Layout pieces = {});
 
 } // namespace qm::counter

@@ -1,5 +1,15 @@
 // The file scanner's read loop: whatever its buffer's size, a file gets the figures its
-// whole text gets; what it opens is only ever the regular file a name was listed as.
+// whole text gets; what it opens is only ever the regular file a name was listed as; a large
+// file handed out in pieces is read from that file, a holed one or a notebook never split.
+//
+// Sections:
+//   reads ending anywhere    the figures whatever the buffer's size
+//   binary files and holes   read no further than their first bytes (writeSparse); a file
+//                            storing a sliver of its size
+//   what is opened           names swapped for pipes, devices, links (openedDuring)
+//   records                  a record's texts kept together in few bytes
+//   large files              handed out in pieces from the file opened (SharingScanner);
+//                            holed files and notebooks never split
 
 #include "CountCases.h"
 #include "Fixture.h"
@@ -14,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include <sys/inotify.h>
@@ -241,4 +252,170 @@ TEST(FileScanner, TakesAFileStoringASliverOfItsSizeAsHoled)
     EXPECT_FALSE(hasHole(small, smallInfo));
     ::close(small);
     ::close(fd);
+}
+
+TEST(FileScanner, KeepsARecordsTextsTogetherInFewBytes)
+{
+    // The location ends with the name; the link's target and an extension the name does not
+    // end with (".C" read as "c") follow it; each is read back whole.
+    TempTree tree;
+    tree.write("src/Upper.C", "int x;\n");
+    tree.write("src/plain.c", "int y;\n");
+    const Classifier classifier;
+    const std::vector<Syntax> syntaxes = everySyntax();
+    const Options options;
+    FileScanner scanner(classifier, syntaxes, options);
+    std::string warning;
+    const std::string upper = tree.path("src/Upper.C");
+    const auto a = scanner.scan(AT_FDCWD, upper.c_str(), "./src/Upper.C", "Upper.C", "/target/of/a/link", false,
+                                warning);
+    ASSERT_TRUE(a) << warning;
+    EXPECT_EQ(a->location, "./src/Upper.C");
+    EXPECT_EQ(a->fileName(), "Upper.C");
+    EXPECT_EQ(a->extension(), "c");
+    EXPECT_EQ(a->symlocation(), "/target/of/a/link");
+    EXPECT_TRUE(a->viaLink);
+    const std::string plain = tree.path("src/plain.c");
+    const auto b = scanner.scan(AT_FDCWD, plain.c_str(), "./src/plain.c", "plain.c", {}, false, warning);
+    ASSERT_TRUE(b) << warning;
+    EXPECT_EQ(b->fileName(), "plain.c");
+    EXPECT_EQ(b->extension(), "c");
+    EXPECT_EQ(b->extension().data(), b->location.data() + b->location.size() - 1); // the name's own end
+    EXPECT_EQ(b->symlocation(), "");
+    ASSERT_EQ(b->possibleLanguages().size(), 1u);
+    EXPECT_EQ(b->possibleLanguages()[0], languageIndex("C"));
+    // A walk keeps one record a file: the texts aside, it takes 120 bytes.
+    EXPECT_LE(sizeof(FileRecord), 120u);
+}
+
+namespace {
+
+// A scanner that hands the pieces of any file of more than two of 4 KiB to `split`, and
+// notes each time it hands out the rest of a job.
+struct SharingScanner {
+    SharingScanner(const Classifier& classifier, const std::vector<Syntax>& syntaxes, const Options& options)
+        : scanner(classifier, syntaxes, options, 1024)
+    {
+        scanner.sharing.layout.pieceSize = 4096;
+        scanner.sharing.layout.warmUp = 0; // so that some guesses are wrong
+        scanner.sharing.layout.blankSearch = 0;
+        scanner.sharing.pieces = [this](const std::shared_ptr<SplitFile>& file) { split = file; };
+        scanner.sharing.rest = [this] { ++restHandedOut; };
+    }
+
+    FileScanner scanner;
+    std::shared_ptr<SplitFile> split;
+    int restHandedOut = 0;
+};
+
+} // namespace
+
+// A file split into pieces is read by its pieces from the descriptor the scanner opened, only
+// once what it looked at was a regular file: what the name stands for by the time the pieces
+// are read does not matter, and a name swapped for a pipe opens nothing, split or not.
+TEST(FileScanner, CountsALargeFileInPiecesFromTheRegularFileItOpened)
+{
+    const Classifier classifier;
+    const std::vector<Syntax> syntaxes = everySyntax();
+    const Options options;
+    TempTree tree;
+    // 1000 blocks of 19 bytes: a code line of 7 bytes, two comment lines, a blank line.
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += "/* a\n b */\nint x;\n\n";
+    tree.write("big.c", text);
+    tree.write("swapped.c", text);
+    ASSERT_EQ(::mkfifo(tree.path("fifo").c_str(), 0644), 0);
+    const int folder = ::open(tree.root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    struct stat listed {};
+    ASSERT_EQ(::fstatat(folder, "big.c", &listed, AT_SYMLINK_NOFOLLOW), 0);
+
+    SharingScanner sharing(classifier, syntaxes, options);
+    std::string warning;
+    EXPECT_FALSE(sharing.scanner.scan(folder, "big.c", "big.c", "big.c", {}, false, warning));
+    EXPECT_EQ(warning, "");
+    ASSERT_TRUE(sharing.split);
+    SplitFile& split = *sharing.split;
+    EXPECT_EQ(split.count.pieces(), 5u); // 19000 bytes in shares of 4096
+    struct stat held {};
+    ASSERT_EQ(::fstat(split.fd, &held), 0);
+    EXPECT_TRUE(S_ISREG(held.st_mode));
+    EXPECT_EQ(held.st_ino, listed.st_ino);
+    EXPECT_EQ(sharing.restHandedOut, 0); // the pieces go to every thread instead
+
+    // The name now stands for another file: the pieces still read the one opened.
+    ASSERT_EQ(::unlinkat(folder, "big.c", 0), 0);
+    tree.write("big.c", "int y;\n");
+    std::optional<FileRecord> record;
+    for (std::size_t i = split.count.pieces(); i-- > 0;) {
+        auto done = sharing.scanner.countPiece(split, i, warning);
+        EXPECT_EQ(done.has_value(), i == 0) << "piece " << i;
+        if (done)
+            record = done;
+    }
+    ASSERT_TRUE(record) << warning;
+    EXPECT_EQ(record->location, "big.c");
+    EXPECT_EQ(record->bytes, 19000u);
+    EXPECT_EQ(record->counts.lines, 4000u);
+    EXPECT_EQ(record->counts.code, 1000u);
+    EXPECT_EQ(record->counts.comment, 2000u);
+    EXPECT_EQ(record->counts.blank, 1000u);
+    EXPECT_EQ(record->counts.codeBytes, 7000u);
+    EXPECT_GT(split.count.rereads(), 0u); // guesses inside comments were read again
+
+    // Swapped for a link to a pipe once listed: nothing is opened, nothing handed out.
+    ASSERT_EQ(::unlinkat(folder, "swapped.c", 0), 0);
+    tree.link("fifo", "swapped.c");
+    SharingScanner other(classifier, syntaxes, options);
+    EXPECT_FALSE(openedDuring(tree.path("fifo"), [&] {
+        EXPECT_FALSE(other.scanner.scan(folder, "swapped.c", "swapped.c", "swapped.c", {}, false, warning));
+    }));
+    EXPECT_EQ(warning, "swapped.c: not a regular file");
+    EXPECT_FALSE(other.split);
+    ::close(folder);
+}
+
+// A large file with a hole is binary and is not read on: never split. A large notebook is
+// read whole and counted by its cells, which no piece of it could tell; a thread reading it
+// hands the rest of its job to the others all the same.
+TEST(FileScanner, NeverSplitsAHoledFileOrANotebook)
+{
+    const Classifier classifier;
+    const std::vector<Syntax> syntaxes = everySyntax();
+    const Options options;
+    TempTree tree;
+    writeSparse(tree, "holed.c", "int x;\n", std::uint64_t{1} << 30);
+    // 200 cells of four lines (code, a comment, a blank line, code with a branch), and one
+    // whose output, no source, takes a mebibyte.
+    std::string cells;
+    for (int i = 0; i < 200; ++i)
+        cells += R"({"cell_type": "code", "source": ["import os\n", "# comment\n", "\n", "x = 1 if y else 2"]}, )";
+    cells += R"({"cell_type": "code", "source": [], "outputs": [{"output_type": "stream", "text": [")" +
+             std::string(std::size_t{1} << 20, 'x') + R"("]}]})";
+    const std::string notebook = R"({"cells": [)" + cells + R"(], "metadata": {}, "nbformat": 4})";
+    tree.write("big.ipynb", notebook);
+
+    SharingScanner holed(classifier, syntaxes, options);
+    std::string warning;
+    const auto binary = holed.scanner.scan(AT_FDCWD, tree.path("holed.c").c_str(), "holed.c", "holed.c", {}, false,
+                                           warning);
+    ASSERT_TRUE(binary) << warning;
+    EXPECT_TRUE(binary->binary);
+    EXPECT_EQ(binary->bytes, std::uint64_t{1} << 30);
+    EXPECT_FALSE(holed.split);
+    EXPECT_LE(holed.scanner.bytesRead(), 1024u);
+
+    SharingScanner cellsRead(classifier, syntaxes, options);
+    const auto record = cellsRead.scanner.scan(AT_FDCWD, tree.path("big.ipynb").c_str(), "big.ipynb", "big.ipynb", {},
+                                               false, warning);
+    ASSERT_TRUE(record) << warning;
+    EXPECT_FALSE(cellsRead.split);
+    EXPECT_EQ(cellsRead.restHandedOut, 1);
+    EXPECT_EQ(record->bytes, notebook.size());
+    EXPECT_EQ(record->counts.lines, 800u);
+    EXPECT_EQ(record->counts.code, 400u);
+    EXPECT_EQ(record->counts.comment, 200u);
+    EXPECT_EQ(record->counts.blank, 200u);
+    EXPECT_EQ(record->counts.complexity, 200u);
 }

@@ -27,11 +27,21 @@ extern char** environ;
 
 namespace qm::counter::test {
 
+// Where a tree of very many folders is best made: in memory where the system offers a place
+// (/dev/shm), since on a busy disk removing a hundred thousand folders takes minutes.
+inline std::filesystem::path memoryFolder()
+{
+    const char* shm = "/dev/shm";
+    return std::filesystem::is_directory(shm) && ::access(shm, W_OK | X_OK) == 0
+               ? std::filesystem::path(shm)
+               : std::filesystem::temp_directory_path();
+}
+
 class TempTree {
 public:
-    TempTree()
+    explicit TempTree(const std::filesystem::path& in = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "scc-test-XXXXXX").string();
+        std::string pattern = (in / "scc-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder");
         root_ = pattern;
@@ -84,6 +94,8 @@ inline void emptyDeepTree(const std::string& path)
     const auto names = [](int folder) {
         std::vector<std::string> found;
         if (DIR* dir = ::fdopendir(::dup(folder))) {
+            // A duplicate shares the folder's offset, which the last listing left at its end.
+            ::rewinddir(dir);
             while (const dirent* e = ::readdir(dir))
                 if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
                     found.emplace_back(e->d_name);

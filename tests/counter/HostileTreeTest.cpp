@@ -5,7 +5,8 @@
 // Sections:
 //   making trees         writeAt, makeChain, Figures: trees built through file descriptors
 //   traps                what it can count whatever the tree holds, what it may not read, no
-//                        second thread, a chain of 100,000 folders, few file descriptors
+//                        second thread, a chain of 100,000 folders (and its clean-up), few file
+//                        descriptors
 //   hostile files        any header read for a generator's marker, ignore files above the folder
 //                        only from the user's repository, ignore files read whole, duplicates in
 //                        one pass, no longer than the data on disk
@@ -233,7 +234,7 @@ TEST(HostileTree, CountsTheSameWithoutASecondThread)
 TEST(HostileTree, WalksAChainOfAHundredThousandFolders)
 {
     // Inside a repository whose patterns are read along the whole chain.
-    TempTree t;
+    TempTree t(memoryFolder());
     makeRepository(t, "");
     t.write(".gitignore", "**/skip.c\n/d/d/gone.c\n*.o\nd/**/d/late.c\n");
     const int depth = 100000;
@@ -252,6 +253,21 @@ TEST(HostileTree, WalksAChainOfAHundredThousandFolders)
     ASSERT_EQ(r.status, 0) << r.err.substr(0, 300);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(counted(r), (std::map<std::string, Figures>{{chainPath(depth) + "x.c", {7, 1, 1, 0, 0}}}));
+}
+
+// The tests' own clean-up: a tree deeper than the path limit, which remove_all cannot reach
+// the bottom of, is emptied whole. What it left would stay in the temporary folder, hundreds
+// of megabytes for a chain of 100,000.
+TEST(HostileTree, LeavesNothingOfATreeDeeperThanThePathLimit)
+{
+    TempTree t;
+    makeRepository(t, "");
+    makeChain(t.root(), 3000, [](int folder, int level) {
+        if (level % 1000 == 0)
+            writeAt(folder, "x.c", "int x;\n");
+    });
+    emptyDeepTree(t.root());
+    EXPECT_TRUE(std::filesystem::is_empty(t.root()));
 }
 
 namespace {

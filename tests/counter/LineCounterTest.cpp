@@ -14,6 +14,7 @@
 #include "counter/lex/LineCounter.h"
 #include "CountCases.h"
 #include "Pieces.h"
+#include "Syntaxes.h"
 #include "counter/lang/Language.h"
 #include "counter/lex/Lanes.h"
 
@@ -28,13 +29,6 @@ using namespace qm::counter;
 using namespace qm::counter::test;
 
 namespace {
-
-const Syntax& syntaxOf(const std::string& name)
-{
-    const int index = languageIndex(name);
-    EXPECT_GE(index, 0) << name;
-    return allSyntaxes().at(static_cast<std::size_t>(index));
-}
 
 void expectCounts(const std::string& language, const std::string& text, Expected e)
 {

@@ -2,12 +2,14 @@
 // whether they are sorted on one core or in slices on many.
 
 #include "Fixture.h"
+#include "counter/report/JsonOutput.h"
 #include "counter/report/Summary.h"
 
 #include "counter/Classifier.h"
 #include "counter/lang/Language.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -193,4 +195,46 @@ TEST(Report, CountsAFileReachedByManyNamesUnderOneOfThem)
         std::sort(kept.begin(), kept.end());
         EXPECT_EQ(kept, k.kept) << k.why;
     }
+}
+
+TEST(Report, WritesTheJsonOutputAFewThousandFilesAtATime)
+{
+    // 10,000 files of two languages: the pieces written hold at most a block of 2,048
+    // records each (a record here is under 400 bytes), join to the whole text, and stop at
+    // the first that cannot be written.
+    const int c = languageIndex("C");
+    const int python = languageIndex("Python");
+    std::vector<std::string> locations;
+    for (int i = 0; i < 10000; ++i)
+        locations.push_back("./" + std::to_string(i) + (i % 4 ? ".c" : ".py"));
+    std::vector<FileRecord> records(locations.size());
+    std::vector<const FileRecord*> files;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i].language = i % 4 ? c : python;
+        records[i].location = locations[i];
+        records[i].counts.lines = records[i].counts.code = i;
+        files.push_back(&records[i]);
+    }
+    Options options;
+    options.sort = SortKey::Lines;
+    const auto report = summarize(files, options);
+    const std::string whole = toJson(report, true);
+    for (const unsigned threads : {1u, 3u, 8u}) {
+        std::string joined;
+        std::size_t largest = 0;
+        std::size_t pieces = 0;
+        EXPECT_TRUE(writeJson(report, true, threads, [&](std::string_view piece) {
+            joined.append(piece);
+            largest = std::max(largest, piece.size());
+            ++pieces;
+            return true;
+        }));
+        EXPECT_EQ(joined, whole);
+        EXPECT_LT(largest, 2048u * 400);
+        EXPECT_GE(pieces, 10000u / 2048);
+        std::size_t calls = 0;
+        EXPECT_FALSE(writeJson(report, true, threads, [&](std::string_view) { return ++calls < 3; }));
+        EXPECT_EQ(calls, 3u);
+    }
+    EXPECT_EQ(nlohmann::json::parse(whole).size(), 2u);
 }

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -314,6 +315,135 @@ TEST(SccCommand, OutputDoesNotDependOnTheNumberOfThreads)
     auto many = walk(options);
     EXPECT_EQ(toJson(summarize(filterFiles(many, options), options), true), single);
     EXPECT_EQ(once.fileCount(), 150u);
+}
+
+TEST(SccCommand, CountsLargeFilesInPiecesWithTheFiguresOfAWholeRead)
+{
+    // Files of several pieces (of 64 KiB here), in one folder, with comments, strings and
+    // here-documents that run over where the pieces may start; two of them identical.
+    TempTree t;
+    std::string c, python, shell;
+    SplitCount::Layout pieces;
+    pieces.pieceSize = 64 << 10; // the files must be longer than a scanner's first read
+    pieces.warmUp = 0;           // so that some guesses are wrong
+    const std::size_t size = 10 * pieces.pieceSize + 77;
+    for (int i = 0; c.size() < size; ++i)
+        c += "/* a\n b */\nint x" + std::to_string(i) + "; // y\n\n";
+    for (int i = 0; python.size() < size; ++i)
+        python += "def f():\n    \"\"\"doc\n\n    string\"\"\"\n    return " + std::to_string(i) + "  # c\n";
+    for (int i = 0; shell.size() < size; ++i)
+        shell += "cat <<EOF\n# body " + std::to_string(i) + "\nEOF\n# comment\n";
+    t.write("big/a.c", c);
+    t.write("big/b.c", c);
+    t.write("big/c.py", python);
+    t.write("big/d.sh", shell);
+    Options options;
+    options.paths = {t.root()};
+    options.byFile = true;
+    options.sort = SortKey::Lines;
+    for (const bool duplicates : {false, true}) {
+        options.skipDuplicates = duplicates;
+        options.threads = 1; // each file read whole
+        const std::string whole = toJson(summarize(filterFiles(walk(options, pieces), options), options), true);
+        options.threads = 8; // each file in pieces
+        const auto split = walk(options, pieces);
+        EXPECT_EQ(toJson(summarize(filterFiles(split, options), options), true), whole);
+        EXPECT_EQ(split.fileCount(), 4u);
+    }
+    // The C file's blocks of four lines: one of code, two of comment, one blank.
+    options.skipDuplicates = false;
+    const auto split = walk(options, pieces);
+    const auto files = filterFiles(split, options);
+    const auto a = std::find_if(files.begin(), files.end(), [](const FileRecord* f) { return f->fileName() == "a.c"; });
+    ASSERT_NE(a, files.end());
+    const std::uint64_t blocks = (*a)->counts.lines / 4;
+    EXPECT_EQ((*a)->bytes, c.size());
+    EXPECT_EQ((*a)->counts.lines, 4 * blocks);
+    EXPECT_EQ((*a)->counts.code, blocks);
+    EXPECT_EQ((*a)->counts.comment, 2 * blocks);
+    EXPECT_EQ((*a)->counts.blank, blocks);
+}
+
+TEST(SccCommand, CountsEveryLanguagesFormsInPiecesAsAWholeRead)
+{
+    // Large files whose comments and strings run over where pieces may start: strings in
+    // nested OCaml comments and quoted strings, nested MATLAB and Nim blocks, Scheme's datum
+    // comments, fixed-form Fortran, Erlang's characters that are quotes; and a notebook,
+    // which is counted by its cells, never in pieces.
+    TempTree t;
+    SplitCount::Layout pieces;
+    pieces.pieceSize = 32 << 10;
+    pieces.warmUp = 0;
+    const std::size_t size = 9 * pieces.pieceSize + 77; // longer than a scanner's first read
+    const auto fill = [size](const std::string& block) {
+        std::string text;
+        for (int i = 0; text.size() < size; ++i)
+            text += block + std::to_string(i) + "\n";
+        return text;
+    };
+    t.write("big/a.ml", fill("(* (* \"a\n*)\" *) *)\nlet s = {x|\n(* |x}\nlet a = "));
+    t.write("big/b.m", fill("%{\n%{\nx\n%}\ny\n%}\nz = "));
+    t.write("big/c.scm", fill("#;(a\n (b \"c\n d\"))\n(e)\n\n;"));
+    t.write("big/d.nim", fill("##[\n##[ x\n]##\n]##\nlet a = "));
+    t.write("big/e.f", fill("C comment\n      X = 1\n* star\n      call c\nc "));
+    t.write("big/f.erl", fill("Q = $\".\nS = \"a\n% b\".\n% "));
+    std::string cells;
+    const int cellCount = 3000;
+    for (int i = 0; i < cellCount; ++i)
+        cells += std::string(i ? ", " : "") +
+                 R"({"cell_type": "code", "source": ["import os\n", "# comment\n", "\n", "x = 1 if y else 2"]})";
+    t.write("big/g.ipynb", R"({"cells": [)" + cells + R"(], "metadata": {}, "nbformat": 4})");
+    Options options;
+    options.paths = {t.root()};
+    options.byFile = true;
+    options.sort = SortKey::Lines;
+    options.threads = 1; // each file read whole
+    const auto once = walk(options, pieces);
+    const std::string whole = toJson(summarize(filterFiles(once, options), options), true);
+    options.threads = 8; // each file but the notebook in pieces
+    const auto split = walk(options, pieces);
+    EXPECT_EQ(toJson(summarize(filterFiles(split, options), options), true), whole);
+    EXPECT_EQ(split.fileCount(), 7u);
+    const auto files = filterFiles(split, options);
+    const auto file = [&files](const std::string& name) {
+        const auto f = std::find_if(files.begin(), files.end(),
+                                    [&name](const FileRecord* r) { return r->fileName() == name; });
+        EXPECT_NE(f, files.end()) << name;
+        return f == files.end() ? Counts{} : (*f)->counts;
+    };
+    // The Scheme file: six lines a block, the datum comment's three and ";n", "(e)", a blank.
+    const Counts scheme = file("c.scm");
+    const std::uint64_t blocks = scheme.lines / 6;
+    EXPECT_EQ(scheme.lines, 6 * blocks);
+    EXPECT_EQ(scheme.comment, 4 * blocks);
+    EXPECT_EQ(scheme.code, blocks);
+    EXPECT_EQ(scheme.blank, blocks);
+    // The notebook: four lines a cell, two of code, a comment, a blank line.
+    const Counts notebook = file("g.ipynb");
+    EXPECT_EQ(notebook.lines, 4u * cellCount);
+    EXPECT_EQ(notebook.code, 2u * cellCount);
+    EXPECT_EQ(notebook.comment, 1u * cellCount);
+    EXPECT_EQ(notebook.blank, 1u * cellCount);
+}
+
+TEST(SccCommand, HandsTheFilesAfterALongOneToOtherThreads)
+{
+    // Long files among short ones in one folder: a thread about to read one hands the rest of
+    // its job back, and each file is still counted once, as on one thread.
+    TempTree t;
+    const std::string longText(FileScanner::longRead + 10, '\n');
+    for (int f = 0; f < 20; ++f)
+        t.write("one/f" + std::to_string(f) + ".c", f % 7 == 0 ? longText : "int x;\n");
+    Options options;
+    options.paths = {t.root()};
+    options.byFile = true;
+    options.threads = 1;
+    const auto once = walk(options);
+    const std::string single = toJson(summarize(filterFiles(once, options), options), true);
+    options.threads = 4;
+    const auto shared = walk(options);
+    EXPECT_EQ(toJson(summarize(filterFiles(shared, options), options), true), single);
+    EXPECT_EQ(shared.fileCount(), 20u);
 }
 
 TEST(SccCommand, HonoursGitignoreFilesOnlyInsideAGitWorkTree)

@@ -4,15 +4,19 @@
 // Besides the sanitizers' checks, every input must keep three promises:
 //   code + comment + blank == lines;
 //   lines == the file's line ends, plus one for a last line without one;
-//   the figures do not depend on where the reads of the file end.
+//   the figures do not depend on where the reads of the file end;
+//   nor on the pieces it is split into to be counted on several threads.
 
+#include "counter/SplitCount.h"
 #include "counter/lang/Language.h"
 #include "counter/lex/LineCounter.h"
 #include "tests/counter/Pieces.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -62,5 +66,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Counts pieces = qm::counter::test::countInPieces(syntax, text, [&steps] { return 1 + steps() % 300; });
     if (!(pieces == whole))
         fail("the same figures whatever pieces the file comes in", syntax, pieces);
+
+    // Split into pieces of 1 to 97 bytes, read from their guesses last to first or first to last.
+    SplitCount::Layout layout;
+    layout.pieceSize = 1 + data[1] % 97;
+    layout.warmUp = data[1] % 3 == 0 ? 0 : 40;
+    layout.blankSearch = data[1] % 5 == 0 ? 0 : 30;
+    SplitCount split(syntax, text.size(), layout);
+    const ReadAt read = [text](std::uint64_t offset, char* into, std::size_t n) {
+        const std::size_t at = std::min<std::size_t>(offset, text.size());
+        n = std::min(n, text.size() - at);
+        std::memcpy(into, text.data() + at, n);
+        return static_cast<long long>(n);
+    };
+    std::vector<char> buffer(200);
+    for (std::size_t i = 0; i < split.pieces(); ++i)
+        split.count(data[1] & 1 ? split.pieces() - 1 - i : i, read, buffer);
+    if (!(split.counts() == whole))
+        fail("the same figures whatever pieces the file is split into", syntax, split.counts());
     return 0;
 }
