@@ -184,24 +184,20 @@ kit::Path extraLineValuesPath(LineType lineType, ExtraLineStyle::SpacingType spa
     if (lineType == LineType::curvedLine) {
         if (n == 0)
             return path;
-        // In slots the curve runs from the first slot's centre to the last
-        // one's: flat ends out to the plot's edges would draw values where
-        // the line has none. A single value, a level with nothing to join,
-        // runs across the whole width.
-        if (barSpacing && n == 1) {
-            path.move({0, y(0)});
-            path.addLine({section / 2, y(0)});
-            path.addLine({width, y(0)});
-            return path;
+        path.move({0, y(0)});
+        kit::Point last{0, y(0)};
+        if (barSpacing) {
+            last = {section / 2, y(0)};
+            path.addLine(last);
         }
-        kit::Point last{barSpacing ? x(0) : 0, y(0)};
-        path.move(last);
         for (std::size_t i = 1; i < n; ++i) {
             const kit::Point next{x(i), y(i)};
             const double d = next.x - last.x;
             path.addCurve(next, {last.x + d / 2, last.y}, {next.x - d / 2, next.y});
             last = next;
         }
+        if (barSpacing)
+            path.addLine({static_cast<double>(n) * section, y(n - 1)});
         return path;
     }
     if (n < 2)

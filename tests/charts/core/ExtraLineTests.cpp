@@ -131,7 +131,7 @@ TEST(ExtraLinePath, PlacesPointsBySpacingAndDrawsByLineType)
               (std::vector<kit::Point>{{0, 75}, {200, 75}, {200, 25}}));
 
     // Curves leave and reach each point level; in the bar spacing they run
-    // from the first slot's centre to the last one's, no further.
+    // flat from the left edge and to the right edge.
     const auto curve =
         extraLinePath(LineType::curvedLine, Spacing::line, lineOf({0, 10}).dataPoints, rect, 0, 10).elements();
     ASSERT_EQ(curve.size(), 2u);
@@ -140,8 +140,8 @@ TEST(ExtraLinePath, PlacesPointsBySpacingAndDrawsByLineType)
               (std::vector<kit::Point>{{200, 0}, {100, 100}, {100, 0}}));
     const kit::Path barCurve = extraLinePath(LineType::curvedLine, Spacing::bar, lineOf({0, 10}).dataPoints, rect, 0,
                                              10);
-    EXPECT_EQ(corners(barCurve), (std::vector<kit::Point>{{50, 100}, {150, 0}}));
-    EXPECT_EQ(barCurve.elements()[1].control1, (kit::Point{100, 100}));
+    EXPECT_EQ(corners(barCurve), (std::vector<kit::Point>{{0, 100}, {50, 100}, {150, 0}, {200, 0}}));
+    EXPECT_EQ(barCurve.elements()[2].control1, (kit::Point{100, 100}));
 
     const auto one = lineOf({2}).dataPoints;
     EXPECT_TRUE(extraLinePath(LineType::line, Spacing::line, one, rect, 0, 4).isEmpty());

@@ -41,12 +41,13 @@ TEST(ExtraLineShape, FollowsItsLineTypeAndSpacing)
          LineType::stepped,
          Spacing::bar,
          {M(a, 50), L(b, 50), L(b, 0), L(c, 0), L(c, 25)}},
-        // From the first centre to the last, no flat ends out to the edges.
+        // Flat from the left edge to the first centre and from the last centre to the right edge.
         {"curved, bar spacing",
          {0, 10, 5},
          LineType::curvedLine,
          Spacing::bar,
-         {M(a, 50), C(b, 0, (a + b) / 2, 50, (a + b) / 2, 0), C(c, 25, (b + c) / 2, 0, (b + c) / 2, 25)}},
+         {M(0, 50), L(a, 50), C(b, 0, (a + b) / 2, 50, (a + b) / 2, 0), C(c, 25, (b + c) / 2, 0, (b + c) / 2, 25),
+          L(100, 25)}},
         {"two points: one segment edge to edge", {0, 10}, LineType::line, Spacing::line, {M(0, 50), L(100, 0)}},
         {"one point, line", {5}, LineType::line, Spacing::line, {}},
         {"one point, stepped in slots", {5}, LineType::stepped, Spacing::bar, {}},
