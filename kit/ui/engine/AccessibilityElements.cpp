@@ -60,6 +60,7 @@ public:
         run->bounds = bounds;
         run->transform = state.transform;
         run->node = node.id;
+        run->focusable = state.focusable;
         builder.addElementRun(std::move(run), state);
     }
 

@@ -242,16 +242,21 @@ private:
             }
             return;
         }
-        auto areas = std::make_shared<std::vector<Rect>>();
+        // Each element stands in its mark's area and is known by the mark's id.
+        auto areas = std::make_shared<std::vector<std::pair<Rect, std::size_t>>>();
         areas->reserve(s.listed);
         for (std::size_t i = 0; i < s.listed; ++i)
-            areas->push_back(rectOf(s.marks[i].area));
+            areas->emplace_back(rectOf(s.marks[i].area), s.marks[i].mark.id);
         auto run = std::make_shared<AccessibilityRun>();
         run->count = count;
+        run->focusable = state.focusable;
         run->element = [content = style_.accessibility, areas](int i) {
             AccessibilityElementContent element = content(i);
-            if (!element.frame)
-                element.frame = (*areas)[std::size_t(i)];
+            const auto& [area, id] = (*areas)[std::size_t(i)];
+            if (!element.frame && !element.area)
+                element.frame = area;
+            if (!element.id)
+                element.id = AnyKey(id);
             return element;
         };
         const Rect f = node.presentedFrame();
