@@ -1,9 +1,10 @@
 #include "charts/pie/SegmentChartView.h"
 
-#include "charts/core/DataPointTexts.h"
+#include "charts/core/ChartAccessibility.h"
 #include "charts/pie/SegmentGeometry.h"
 #include "charts/pie/SegmentShapes.h"
-#include "kit/base/Format.h"
+#include "kit/base/Localization.h"
+#include "kit/ui/AccessibilityElements.h"
 #include "kit/ui/ForEach.h"
 #include "kit/ui/GeometryReader.h"
 #include "kit/ui/Image.h"
@@ -18,11 +19,35 @@ namespace charts {
 
 namespace {
 
-// The share of the whole that a slice of `amount` radians stands for, in per
-// cent to a tenth: "25.0%" for a quarter turn.
-std::string shareText(double amount)
+// The share of the whole that a slice of `amount` radians stands for: 0.25
+// for a quarter turn.
+double shareOf(double amount)
 {
-    return kit::format("%.1f", amount / 6.283185307179586 * 100) + "%";
+    return amount / 6.283185307179586;
+}
+
+// What a screen reader hears of the slice: "C++, 52,895 lines, 69.6 %".
+std::string sliceName(const SegmentChartContent& content, const PieChartDataPoint& point)
+{
+    return spokenList({kit::localized(point.description.value_or("")),
+                       spokenValue(point.value, content.touchSpecifier, content.touchFormatter, content.unit),
+                       spokenShare(shareOf(point.amount))});
+}
+
+// What a screen reader hears of the chart as a whole: "By language. Pie
+// chart of 2 slices, the largest Go at 70.0 %".
+std::string chartDescription(const SegmentChartContent& content)
+{
+    std::string what = content.kind + " chart of " + spokenCount(content.dataPoints.size(), "slice", "slices");
+    const PieChartDataPoint* largest = nullptr;
+    for (const PieChartDataPoint& p : content.dataPoints)
+        if (std::isfinite(p.amount) && (!largest || p.amount > largest->amount))
+            largest = &p;
+    if (largest && content.dataPoints.size() > 1) {
+        const std::string name = kit::localized(largest->description.value_or(""));
+        what += ", the largest " + (name.empty() ? "" : name + " at ") + spokenShare(shareOf(largest->amount));
+    }
+    return chartSummary(kit::localized(content.subtitle), what);
 }
 
 // A ring segment of a doughnut slice: between the circles half the stroke
@@ -65,14 +90,40 @@ kit::View segment(const SegmentChartContent& content, int index, const kit::Rect
                                         t.animation = kit::Animation::spring(0.5, 1.0, 0).delay(delay);
                                 });
     const bool touched = content.touchOverlayInfo == std::vector<PieChartDataPoint>{point};
-    return conditionalModifier(grown, touched,
-                               [](const kit::View& view) {
-                                   return view.scaleEffect(1.1).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
-                               })
-        .contentShape(kit::ContentShapeKind::accessibility, content.segmentArea(point))
-        .accessibilityLabel(kit::Verbatim{content.title})
-        .accessibilityValue(accessibilityValueString(point, content.touchSpecifier, content.touchFormatter))
-        .accessibilityHint(kit::Verbatim{shareText(point.amount)});
+    return conditionalModifier(grown, touched, [](const kit::View& view) {
+        return view.scaleEffect(1.1).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
+    });
+}
+
+// The slices a screen reader finds, in the order of the points (whichever
+// is drawn above the others), each over the area its segment covers at
+// full size, known by its point's id, and a stop of the keyboard that
+// touches the chart halfway out along the slice's middle.
+kit::View sliceElements(const std::shared_ptr<const SegmentChartContent>& content)
+{
+    std::vector<std::size_t> drawn;
+    for (std::size_t i = 0; i < content->dataPoints.size(); ++i) {
+        const PieChartDataPoint& p = content->dataPoints[i];
+        if (std::isfinite(p.startAngle) && std::isfinite(p.amount) && !content->segmentShape(p).isEmptyView())
+            drawn.push_back(i);
+    }
+    return kit::AccessibilityElements(int(drawn.size()),
+                                      [content, drawn](int index, const kit::Rect& bounds) {
+                                          const PieChartDataPoint& point =
+                                              content->dataPoints[drawn[std::size_t(index)]];
+                                          kit::AccessibilityElementContent element{.label = sliceName(*content, point),
+                                                                                   .localizeLabel = false,
+                                                                                   .localizeHint = false};
+                                          element.area = content->segmentArea(point).path(bounds);
+                                          element.id = kit::AnyKey(point.id);
+                                          if (content->touch)
+                                              element.onFocusChange =
+                                                  [touch = content->touch,
+                                                   at = segmentLabelPoint(point.startAngle, point.amount, 0.5, bounds),
+                                                   bounds](bool focused) { touch(focused, at, bounds); };
+                                          return element;
+                                      })
+        .accessibilityFocusable();
 }
 
 } // namespace
@@ -135,12 +186,14 @@ SegmentArea doughnutSegmentArea(double strokeWidth)
 kit::View segmentChart(SegmentChartContent content)
 {
     auto shared = std::make_shared<const SegmentChartContent>(std::move(content));
-    return kit::GeometryReader([shared](const kit::GeometryProxy& proxy) {
+    const kit::View chart = kit::GeometryReader([shared](const kit::GeometryProxy& proxy) {
         const kit::Rect rect = proxy.frame(kit::CoordinateSpace::local());
         const int count = static_cast<int>(shared->dataPoints.size());
         return kit::ZStack(kit::Alignment::center(),
-                           {kit::ForEach(kit::Range{0, count}, [&](int i) { return segment(*shared, i, rect); })});
+                           {kit::ForEach(kit::Range{0, count}, [&](int i) { return segment(*shared, i, rect); }),
+                            sliceElements(shared)});
     });
+    return asChartElement(chart, shared->title, chartDescription(*shared));
 }
 
 } // namespace charts

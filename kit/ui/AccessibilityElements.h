@@ -68,5 +68,10 @@ struct AccessibilityElementAreas {
 //   });
 View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index)> element,
                            std::optional<AccessibilityElementAreas> areas = std::nullopt);
+// The same, element i being `element(i, bounds)`, `bounds` the view's frame
+// at origin (0, 0) when the element is made: for elements that stand, or
+// act, where the view's size puts them.
+View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index, const Rect& bounds)> element,
+                           std::optional<AccessibilityElementAreas> areas = std::nullopt);
 
 } // namespace kit

@@ -81,27 +81,36 @@ protected:
     std::unique_ptr<QuillmarrowApp> app;
 };
 
-TEST_F(AccessibilityTreeTest, EachSliceStandsAtItsOwnPlaceAndSaysItsLanguageCodeLinesAndShare)
+TEST_F(AccessibilityTreeTest, EachSliceStandsAtItsOwnPlaceNamedByItsLanguageCodeLinesAndShare)
 {
     const auto all = tree();
-    const auto slices = withRoleAndName(all, QAccessible::Graphic, QStringLiteral("Code breakdown"));
-    ASSERT_EQ(slices.size(), 2u);
-    EXPECT_EQ(slices[0]->text(QAccessible::Value), "7 Go");
-    EXPECT_EQ(slices[0]->text(QAccessible::Description), "7 Go, 70.0%");
-    EXPECT_EQ(slices[1]->text(QAccessible::Description), "3 C, 30.0%");
+    const auto charts = withRoleAndName(all, QAccessible::Chart, QStringLiteral("Code breakdown"));
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0]->text(QAccessible::Description),
+              "By language. Pie chart of 2 slices, the largest Go at 70.0 %");
+    ASSERT_EQ(charts[0]->childCount(), 2);
+    QAccessibleInterface* go = charts[0]->child(0);
+    QAccessibleInterface* c = charts[0]->child(1);
+    EXPECT_EQ(go->text(QAccessible::Name), "Go, 7 lines, 70.0 %");
+    EXPECT_EQ(c->text(QAccessible::Name), "C, 3 lines, 30.0 %");
+    EXPECT_EQ(go->role(), QAccessible::Graphic);
+    EXPECT_TRUE(go->state().focusable);
     // Go's wedge reaches round from 12 o'clock past 6 to 9; C's lies between
     // 9 and 12 o'clock, in the top left quarter alone.
-    const QRect go = slices[0]->rect(), c = slices[1]->rect();
-    EXPECT_GT(go.width(), c.width());
-    EXPECT_GT(go.height(), c.height());
-    EXPECT_LE(c.right(), go.center().x() + 1);
-    EXPECT_EQ(slices[0]->parent()->childAt(c.center().x(), c.center().y()), slices[1]);
+    const QRect goBox = go->rect(), cBox = c->rect();
+    EXPECT_GT(goBox.width(), cBox.width());
+    EXPECT_GT(goBox.height(), cBox.height());
+    EXPECT_LE(cBox.right(), goBox.center().x() + 1);
+    EXPECT_EQ(charts[0]->childAt(cBox.center().x(), cBox.center().y()), c);
 
-    // Each legend row says its language.
-    const auto legend = withRoleAndName(all, QAccessible::StaticText, QStringLiteral("Pie chart legend"));
-    ASSERT_EQ(legend.size(), 2u);
-    EXPECT_EQ(legend[0]->text(QAccessible::Description), "Go");
-    EXPECT_EQ(legend[1]->text(QAccessible::Description), "C");
+    // Each legend row is named by its language.
+    EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("Go")).size(), 1u);
+    EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("C")).size(), 1u);
+    // No name is one of the library's keys, nor what the application makes of them.
+    const QStringList keys = {"Pie-Chart-Legend", "Pie chart legend", "X-Axis-Label", "X-axis label",
+                              "Y-Axis-Label",     "Y-axis label",     "P-O-I-Marker", "Point of interest"};
+    for (QAccessibleInterface* node : all)
+        EXPECT_FALSE(keys.contains(node->text(QAccessible::Name))) << node->text(QAccessible::Name).toStdString();
 }
 
 TEST_F(AccessibilityTreeTest, EachLanguagesChevronIsAButtonNamedAfterItThatOpensItsFiles)

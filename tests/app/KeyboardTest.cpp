@@ -13,6 +13,7 @@
 #include "app/screens/SummaryBar.h"
 #include "app/widgets/RowButtons.h"
 #include "core/ProjectManager.h"
+#include "kit/ui/HostingWidget.h"
 
 #include "AppTestSupport.h"
 
@@ -104,6 +105,8 @@ protected:
             return field->placeholderText();
         if (auto* button = qobject_cast<QToolButton*>(focus))
             return button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        if (dynamic_cast<kit::HostingWidget*>(focus))
+            return QStringLiteral("chart");
         return focus->accessibleName();
     }
     // The names Tab passes through, once round the window from where the focus is.
@@ -197,7 +200,8 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfTheMainWindowShownWithAFrame)
     // The list takes the focus from the empty screen's drop area.
     EXPECT_EQ(focusName(), "projects");
     std::vector<QString> overview = tabRound();
-    EXPECT_EQ(overview, (std::vector<QString>{"Add", "Remove", "Settings", "Reload", "Toggle Sidebar", "Overview"}));
+    EXPECT_EQ(overview,
+              (std::vector<QString>{"Add", "Remove", "Settings", "Reload", "chart", "Toggle Sidebar", "Overview"}));
 
     // The picker is one stop: the arrows switch its segments.
     while (focusName() != "Overview")

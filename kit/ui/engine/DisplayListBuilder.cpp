@@ -88,7 +88,7 @@ void DisplayListBuilder::textDrawn(const DrawState& state)
 
 AccessibilityElement AccessibilityRun::at(int index) const
 {
-    AccessibilityElementContent content = element(index);
+    AccessibilityElementContent content = element(index, bounds);
     AccessibilityElement e;
     e.label = content.localizeLabel ? localized(content.label) : std::move(content.label);
     e.value = content.localizeValue ? localized(content.value) : std::move(content.value);

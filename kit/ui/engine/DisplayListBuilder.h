@@ -32,11 +32,11 @@ struct DrawState {
 };
 
 // Elements made only when the accessibility tree is asked for
-// (AccessibilityElements): element i is `element(i)`, its frame (the
-// node's local frame `bounds` when it gives none) mapped by `transform`.
+// (AccessibilityElements): element i is `element(i, bounds)`, its frame
+// (the node's local frame `bounds` when it gives none) mapped by `transform`.
 struct AccessibilityRun {
     int count = 0;
-    std::function<AccessibilityElementContent(int)> element;
+    std::function<AccessibilityElementContent(int, const Rect&)> element;
     Rect bounds;
     AffineTransform transform;
     NodeId node = 0;

@@ -105,8 +105,9 @@ TEST_F(LegendViewTest, TouchedEntryGrowsFromItsLeadingEdgeWhileTheTouchLasts)
     EXPECT_NEAR(host.displayList().textItem("Second")->transform.a, 1.0, 1e-9);
 }
 
-TEST_F(LegendViewTest, CellsCarryTheirAccessibilityLabelAndValue)
+TEST_F(LegendViewTest, CellsAreNamedByTheirSeries)
 {
+    kit::StringTable::setActive({{"Swift", "Martinet"}});
     auto chart = std::make_shared<TestChart>(std::vector<TestPoint>{});
     chart->legends = {entry("Swift", ChartType::pie, ColourStyle(kit::Color::orange())),
                       entry("Mean", ChartType::line, ColourStyle(kit::Color::red()), defaultStroke(), 2),
@@ -115,15 +116,15 @@ TEST_F(LegendViewTest, CellsCarryTheirAccessibilityLabelAndValue)
     kit::ViewHost host(legendOf(chart), {300, 200});
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& element : host.accessibilityElements())
-        found.emplace_back(element.label, element.value);
-    // An entry that draws nothing keeps its cell, its label and its value.
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"Pie-Chart-Legend", "Swift"},
-                                                                       {"P-O-I-Marker-Legend", "Mean"},
-                                                                       {"Line-Chart-Legend", "No stroke"},
-                                                                       {"Bar-Chart-Legend", "Bars"}}));
+        found.emplace_back(element.label, element.hint);
+    // Each cell is its entry's text (a localizable key), a legend's row; an
+    // entry that draws nothing keeps its cell and its name.
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
+                         {"Martinet", "Legend"}, {"Mean", "Legend"}, {"No stroke", "Legend"}, {"Bars", "Legend"}}));
     EXPECT_NEAR(host.displayList().textItem("Bars")->hostBounds().minX(),
-                host.displayList().textItem("Swift")->hostBounds().minX() + 154, 1e-6)
+                host.displayList().textItem("Martinet")->hostBounds().minX() + 154, 1e-6)
         << "in the second column of the second row";
+    kit::StringTable::setActive({});
 }
 
 TEST_F(LegendViewTest, LegendsGoUnderAChartWithDataOnly)

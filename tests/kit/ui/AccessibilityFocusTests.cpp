@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 
 #include <map>
+#include <set>
 
 using namespace kit;
 
@@ -206,7 +207,8 @@ TEST_F(AccessibilityFocus, ElementsAreKnownByNodeAndKeyAndTakeTheRoleTheyAreGive
                        [](Size) {
                            return std::vector<Mark>{{.id = 7, .area = {0, 0, 5, 5}, .frame = {0, 0, 5, 5}}};
                        },
-                       MarksStyle{.accessibility = [](int) { return AccessibilityElementContent{"m"}; }}),
+                       MarksStyle{.accessibility = [](int, const Mark&,
+                                                      const Rect&) { return AccessibilityElementContent{"m"}; }}),
                    {10, 10});
     EXPECT_EQ(*marks.accessibilityElements()[0].key.as<std::int64_t>(), 7);
 }
@@ -241,6 +243,61 @@ TEST_F(AccessibilityFocus, AnElementsAreaGivesItsFrameAndAFocusableModifierMarks
         h.clearAccessibilityFocus();
     }
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(AccessibilityFocus, ElementsAreMadeForTheViewsSizeAndAMarksElementForItsMarkWhereItIsLaidOut)
+{
+    // Two halves of whatever width the view is given.
+    ViewHost halves(AccessibilityElements(2,
+                                          [](int i, const Rect& bounds) {
+                                              AccessibilityElementContent c{i == 0 ? "left" : "right"};
+                                              c.frame = Rect(bounds.width() / 2 * i, 0, bounds.width() / 2,
+                                                             bounds.height());
+                                              return c;
+                                          }),
+                    {80, 40});
+    ASSERT_EQ(halves.accessibilityElements().size(), 2u);
+    expectRect(halves.accessibilityElements()[1].frame, {40, 0, 40, 40});
+    halves.setSize({120, 30});
+    halves.update();
+    ASSERT_EQ(halves.accessibilityElements().size(), 2u);
+    expectRect(halves.accessibilityElements()[0].frame, {0, 0, 60, 30});
+    expectRect(halves.accessibilityElements()[1].frame, {60, 0, 60, 30});
+
+    // A mark's element is made from its mark, laid out for the view's size:
+    // while the shapes grow in from below, the element already stands where
+    // the mark ends.
+    auto seen = std::make_shared<std::vector<std::pair<std::size_t, Rect>>>();
+    ViewHost marks(Marks(
+                       [](Size size) {
+                           const double w = size.width / 2;
+                           return std::vector<Mark>{{.id = 4,
+                                                     .area = {0, 0, w, size.height},
+                                                     .frame = {0, 10, w, size.height - 10},
+                                                     .entrance = Rect(0, size.height, w, 0)},
+                                                    {.id = 9,
+                                                     .area = {w, 0, w, size.height},
+                                                     .frame = {w, 20, w, size.height - 20},
+                                                     .entrance = Rect(w, size.height, w, 0)}};
+                       },
+                       MarksStyle{.entranceAnimation = Animation::linear(1),
+                                  .accessibility =
+                                      [seen](int, const Mark& mark, const Rect& bounds) {
+                                          seen->emplace_back(mark.id, bounds);
+                                          return AccessibilityElementContent{"mark " + std::to_string(mark.id)};
+                                      }}),
+                   {100, 50});
+    const auto& elements = marks.accessibilityElements();
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[1].label, "mark 9");
+    expectRect(elements[0].frame, {0, 0, 50, 50});
+    expectRect(elements[1].frame, {50, 0, 50, 50});
+    std::set<std::size_t> ids;
+    for (const auto& [id, bounds] : *seen) {
+        ids.insert(id);
+        expectRect(bounds, {0, 0, 100, 50});
+    }
+    EXPECT_EQ(ids, (std::set<std::size_t>{4, 9}));
 }
 
 // MARK: - the widget
