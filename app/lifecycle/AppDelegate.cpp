@@ -2,12 +2,12 @@
 
 #include "app/opening/ProjectOpening.h"
 #include "app/paths/LocalPath.h"
+#include "app/support/LinkOpening.h"
 #include "app/support/SupportMail.h"
 #include "kit/base/MainQueue.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
@@ -17,7 +17,7 @@ namespace qm {
 
 AppDelegate::AppDelegate()
     : updaterController(std::make_unique<UpdaterController>(true)), addProjects(addProjectsFromURLs),
-      openUrl(QDesktopServices::openUrl)
+      openUrl([this](const QUrl& url, std::function<void(bool)> done) { openLink(url, this, std::move(done)); })
 {
     qApp->installEventFilter(this);
 }
@@ -133,9 +133,19 @@ void AppDelegate::sendSupportEmail(const std::optional<std::string>& subject)
     const std::string appName = supportAppName(name.isEmpty() ? std::nullopt
                                                               : std::optional<std::string>(name.toStdString()));
     const QUrl url(QString::fromStdString(supportMailLink(supportEmailAddress(), appName, subject)), QUrl::StrictMode);
-    if (url.isValid() && openUrl && openUrl(url))
+    if (url.isValid() && openUrl) {
+        openUrl(url, [this](bool opened) {
+            if (!opened)
+                showSupportAddress();
+        });
         return;
-    // No mail program, or no link: the user still gets the address.
+    }
+    showSupportAddress();
+}
+
+// No mail program, or no link: the user still gets the address.
+void AppDelegate::showSupportAddress()
+{
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Contact Support"),
                                 QStringLiteral("No mail program could be opened. Please write to %1.")
                                     .arg(QString::fromStdString(supportEmailAddress())),

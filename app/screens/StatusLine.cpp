@@ -1,7 +1,9 @@
 #include "app/screens/StatusLine.h"
 
+#include "app/widgets/AccessibleRoles.h"
 #include "app/widgets/BorderlessButton.h"
 #include "app/widgets/BusyIndicator.h"
+#include "kit/ui/Announcement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +17,7 @@ StatusLine::StatusLine(QWidget* parent)
       stop_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Stop Counting"), this))
 {
     setAccessibleName(QStringLiteral("Status"));
+    setAccessibleRole(this, QAccessible::StatusBar);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 6, 4);
     label_->setTextFormat(Qt::PlainText); // folder names are never markup
@@ -35,6 +38,9 @@ StatusLine::StatusLine(QWidget* parent)
 
 void StatusLine::showProgress(const QString& text)
 {
+    // A screen reader says each new message at once, wherever the keyboard is.
+    if (notice_ || isHidden() || label_->text() != text)
+        kit::announce(this, text);
     notice_ = false;
     label_->setText(text);
     label_->setToolTip({});
@@ -46,6 +52,7 @@ void StatusLine::showProgress(const QString& text)
 
 void StatusLine::showNotice(const QString& text, const QString& toolTip)
 {
+    kit::announce(this, text);
     notice_ = true;
     label_->setText(text);
     label_->setToolTip(toolTip);

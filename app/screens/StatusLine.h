@@ -11,7 +11,8 @@ class BusyIndicator;
 
 // A line along the bottom of the window: what is being counted (with a
 // spinner and a button that stops the count), or a notice that stays until
-// it is dismissed or replaced.
+// it is dismissed or replaced. It is the window's status bar to a screen
+// reader, which says each new message as it is shown.
 class StatusLine : public QWidget {
     Q_OBJECT
 

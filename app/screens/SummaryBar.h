@@ -4,6 +4,7 @@
 #include "core/UnreadableEntries.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -24,7 +25,10 @@ class ElidedLabel;
 // while the project is counted. The stop button takes the reload button's place, so
 // it takes no click for the time of a double click after it appears: the
 // second click of a double click on Reload does not stop the count the
-// first one started.
+// first one started. The keyboard on a button that a count hides moves to
+// the stop button, and back to the button when the count is over. To a
+// screen reader the bar is the screen's status bar, each total saying what
+// it counts ("96,555 lines").
 class SummaryBar : public QWidget {
     Q_OBJECT
 
@@ -81,6 +85,7 @@ private:
     bool working_ = false;
     bool trailingShown_ = true;
     QElapsedTimer stopShown_; // since the stop button last appeared
+    QPointer<QWidget> returnFocusTo_;
 };
 
 } // namespace qm

@@ -7,15 +7,23 @@
 #include "app/opening/ProjectOpening.h"
 #include "app/screens/ContentView.h"
 #include "app/screens/Locs.h"
+#include "app/screens/Overview.h"
+#include "app/screens/ProjectConfigurationSheet.h"
+#include "app/screens/StatusLine.h"
+#include "app/screens/SummaryBar.h"
 #include "core/ProjectManager.h"
 #include "kit/base/Localization.h"
+#include "kit/ui/engine/HostAccessibility.h"
 
 #include "AppTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -103,9 +111,11 @@ TEST_F(AccessibilityTreeTest, EachSliceStandsAtItsOwnPlaceNamedByItsLanguageCode
     EXPECT_LE(cBox.right(), goBox.center().x() + 1);
     EXPECT_EQ(charts[0]->childAt(cBox.center().x(), cBox.center().y()), c);
 
-    // Each legend row is named by its language.
+    // Each legend row is named by its language; the totals say what they count.
     EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("Go")).size(), 1u);
     EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("C")).size(), 1u);
+    for (const char* total : {"10 lines", "0 blank lines", "0 comments", "10 lines of code"})
+        EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QString::fromUtf8(total)).size(), 1u) << total;
     // No name is one of the library's keys, nor what the application makes of them.
     const QStringList keys = {"Pie-Chart-Legend", "Pie chart legend", "X-Axis-Label", "X-axis label",
                               "Y-Axis-Label",     "Y-axis label",     "P-O-I-Marker", "Point of interest"};
@@ -130,6 +140,50 @@ TEST_F(AccessibilityTreeTest, EachLanguagesChevronIsAButtonNamedAfterItThatOpens
     test::settle();
     EXPECT_EQ(content()->locs()->screen(), Locs::Screen::byFile);
     EXPECT_EQ(ProjectManager::shared()->selectedLanguage.get()->name, "Go");
+}
+
+TEST_F(AccessibilityTreeTest, TheWindowNamesItsProjectTheStatusBarsAnnounceAndTheFieldHasItsLabel)
+{
+    EXPECT_EQ(app->window()->windowTitle(), QString::fromUtf8("alpha \u2014 Quillmarrow"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app->window())->text(QAccessible::Name),
+              QString::fromUtf8("alpha \u2014 Quillmarrow"));
+
+    // The status line and the summary under a screen are status bars, which
+    // a screen reader reads on its own command.
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(content()->statusLine())->role(), QAccessible::StatusBar);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overview->footer())->role(), QAccessible::StatusBar);
+
+    // A failed count is told at once, as a notification.
+    std::vector<std::pair<QAccessible::Role, QString>> told;
+    kit::detail::accessibilityObserver = [&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::ObjectShow && event.accessibleInterface())
+            told.emplace_back(event.accessibleInterface()->role(),
+                              event.accessibleInterface()->text(QAccessible::Name));
+    };
+    test::FakeCounter::setExitStatus(counter.path("alpha"), 2);
+    overview->reload();
+    ASSERT_TRUE(test::waitUntil([&] { return content()->statusLine()->showingNotice(); }));
+    kit::detail::accessibilityObserver = nullptr;
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().first, QAccessible::Notification);
+    EXPECT_EQ(told.back().second, content()->statusLine()->text());
+    EXPECT_TRUE(told.back().second.startsWith(QString::fromUtf8("Could not count \u201Calpha\u201D")))
+        << told.back().second.toStdString();
+
+    // The settings field is named by a label of its own, not its placeholder.
+    overview->footer()->settingsButton()->click();
+    ASSERT_TRUE(overview->sheet());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(overview->sheet()->extensionsField());
+    EXPECT_EQ(field->text(QAccessible::Name), "Extensions to ignore:");
+    overview->sheet()->extensionsField()->setText("md");
+    EXPECT_EQ(field->text(QAccessible::Name), "Extensions to ignore:");
+    overview->sheet()->cancelButton()->click();
+
+    // Without a project the window is the application's own.
+    ProjectManager::shared()->removeProject(ProjectManager::shared()->projects->front());
+    test::settle();
+    EXPECT_EQ(app->window()->windowTitle(), "Quillmarrow");
 }
 
 TEST(ApplicationStrings, TheChartsKeyLikeTextsReadAsEnglish)

@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -24,6 +26,15 @@
 
 namespace qm {
 namespace {
+
+// The message that gives the support address, if one is shown.
+QMessageBox* supportAddressBox()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"supportAddress" && widget->isVisible())
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
 
 QByteArrayList paths(const QList<QUrl>& urls)
 {
@@ -170,25 +181,62 @@ TEST(QuillmarrowApp, MenusHoldTheUpdateItemQuitAndContactSupport)
 
     // Without a mail program the address is shown, ready to be copied.
     std::vector<QUrl> offered;
-    app.appDelegate().openUrl = [&](const QUrl& url) {
+    app.appDelegate().openUrl = [&](const QUrl& url, std::function<void(bool)> done) {
         offered.push_back(url);
-        return false;
+        done(false);
     };
     help->actions()[0]->trigger();
     ASSERT_EQ(offered.size(), 1u);
-    auto* box = QApplication::activeModalWidget() ? qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
-                                                  : nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (!box && widget->objectName() == u"supportAddress")
-            box = qobject_cast<QMessageBox*>(widget);
+    QMessageBox* box = supportAddressBox();
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->text().contains(QString::fromStdString(supportEmailAddress()))) << box->text().toStdString();
     EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     box->close();
+    test::settle();
 
     auto* content = window.findChild<ContentView*>();
     window.menuBar()->actions()[2]->menu()->actions()[0]->trigger();
     EXPECT_TRUE(content->sidebar()->isHidden());
+}
+
+TEST(QuillmarrowApp, ContactSupportShowsTheAddressWhenTheDesktopsOpenerFindsNoMailProgram)
+{
+    // xdg-open on the path as a desktop has it: one that fails (status 3,
+    // as with no mail program), or one that opens the link.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString log = bin.filePath(QStringLiteral("opened"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const auto opener = [&](int status) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n").arg(log).arg(status).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    test::resetProjectManager();
+    QuillmarrowApp app;
+    const auto linesOpened = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    opener(3);
+    app.appDelegate().sendSupportEmail();
+    ASSERT_TRUE(test::waitUntil([&] { return supportAddressBox() != nullptr; }));
+    EXPECT_EQ(linesOpened(), 1) << "xdg-open was given the link";
+    supportAddressBox()->close();
+    test::settle();
+
+    opener(0);
+    app.appDelegate().sendSupportEmail();
+    ASSERT_TRUE(test::waitUntil([&] { return linesOpened() == 2; }));
+    // Its status is in once the run is gone.
+    ASSERT_TRUE(test::waitUntil([&] { return app.appDelegate().findChildren<QProcess*>().isEmpty(); }));
+    test::settle();
+    EXPECT_EQ(supportAddressBox(), nullptr) << "a mail program took the link";
+    qputenv("PATH", path);
 }
 
 TEST(QuillmarrowApp, TheFirstWindowFitsTheScreensAvailableAreaAndClosingItQuits)

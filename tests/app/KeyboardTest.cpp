@@ -2,6 +2,7 @@
 // through the main window with a visible focus frame, the keys of the
 // tables and the project list, driven in the application's own window.
 
+#include "app/languages/LanguageChart.h"
 #include "app/lifecycle/QuillmarrowApp.h"
 #include "app/opening/OpenPanel.h"
 #include "app/opening/ProjectOpening.h"
@@ -9,9 +10,13 @@
 #include "app/screens/Locs.h"
 #include "app/screens/LocsByFile.h"
 #include "app/screens/LocsByLanguage.h"
+#include "app/screens/Overview.h"
+#include "app/screens/ProjectConfigurationSheet.h"
 #include "app/screens/SplashScreen.h"
 #include "app/screens/SummaryBar.h"
 #include "app/widgets/RowButtons.h"
+#include "charts/pie/PieDoughnutChartData.h"
+#include "core/Project.h"
 #include "core/ProjectManager.h"
 #include "kit/ui/HostingWidget.h"
 
@@ -20,11 +25,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +112,8 @@ protected:
             return field->placeholderText();
         if (auto* button = qobject_cast<QToolButton*>(focus))
             return button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        if (qobject_cast<QHeaderView*>(focus))
+            return QStringLiteral("headers");
         if (dynamic_cast<kit::HostingWidget*>(focus))
             return QStringLiteral("chart");
         return focus->accessibleName();
@@ -201,7 +210,7 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfTheMainWindowShownWithAFrame)
     EXPECT_EQ(focusName(), "projects");
     std::vector<QString> overview = tabRound();
     EXPECT_EQ(overview,
-              (std::vector<QString>{"Add", "Remove", "Settings", "Reload", "chart", "Toggle Sidebar", "Overview"}));
+              (std::vector<QString>{"Add", "Remove", "chart", "Settings", "Reload", "Toggle Sidebar", "Overview"}));
 
     // The picker is one stop: the arrows switch its segments.
     while (focusName() != "Overview")
@@ -212,9 +221,9 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfTheMainWindowShownWithAFrame)
     EXPECT_EQ(focusName(), "Analytics");
     EXPECT_TRUE(framed(QApplication::focusWidget()));
 
-    // The languages: the filter field, the table and each row's chevron, in row order.
-    EXPECT_EQ(tabRound(), (std::vector<QString>{"projects", "Add", "Remove", "Filter by language", "table", "Go", "C",
-                                                "Settings", "Reload", "Toggle Sidebar"}));
+    // The languages: the filter field, the headers, the table and each row's chevron, in row order.
+    EXPECT_EQ(tabRound(), (std::vector<QString>{"projects", "Add", "Remove", "Filter by language", "headers", "table",
+                                                "Go", "C", "Settings", "Reload", "Toggle Sidebar"}));
     for (QToolButton* button : window()->findChildren<QToolButton*>()) {
         if (!button->isVisible() || button->focusPolicy() == Qt::NoFocus)
             continue;
@@ -311,6 +320,171 @@ TEST_F(KeyboardTest, AScreenReadersToggleOfAPickerSegmentChangesTheScreen)
     EXPECT_TRUE(analytics->isChecked());
     EXPECT_EQ(content()->currentTab(), 1);
     EXPECT_EQ(content()->locs()->screen(), Locs::Screen::byLanguage);
+}
+
+TEST_F(KeyboardTest, ThePieIsOneStopWhoseArrowsGoFromSliceToSliceShowingTheTouchedValues)
+{
+    addAlpha();
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    auto* chart = dynamic_cast<kit::HostingWidget*>(overview->chartArea());
+    ASSERT_TRUE(chart);
+    chart->grab();
+    while (focusName() != "chart")
+        press(Qt::Key_Tab);
+    const auto data = languageChartData(chart);
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(chart->host().accessibilityFocus()) << "reached, the chart is on no slice";
+    // Each slice reached shows its value, as a touch on it does; the chart
+    // keeps the keyboard from slice to slice and at the ends.
+    const std::string go = "Go, 7 lines, 70.0 %", c = "C, 3 lines, 30.0 %";
+    const struct {
+        int key;
+        std::string slice;
+        std::string language;
+    } steps[] = {{Qt::Key_Right, go, "Go"}, {Qt::Key_Down, c, "C"}, {Qt::Key_Right, c, "C"},
+                 {Qt::Key_Home, go, "Go"},  {Qt::Key_End, c, "C"},  {Qt::Key_Up, go, "Go"}};
+    for (const auto& step : steps) {
+        press(step.key);
+        EXPECT_EQ(focusName(), "chart");
+        const auto focus = chart->host().accessibilityFocus();
+        ASSERT_TRUE(focus) << step.slice;
+        EXPECT_EQ(focus->label, step.slice);
+        EXPECT_TRUE(data->infoView->isTouchCurrent) << step.slice;
+        ASSERT_EQ(data->infoView->touchOverlayInfo.size(), 1u) << step.slice;
+        EXPECT_EQ(data->infoView->touchOverlayInfo[0].description, step.language);
+    }
+    // Tab leaves the chart and its read-out.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Settings");
+    EXPECT_FALSE(chart->host().accessibilityFocus());
+    EXPECT_FALSE(data->infoView->isTouchCurrent);
+    EXPECT_TRUE(data->infoView->touchOverlayInfo.empty());
+
+    // A new count draws the chart anew in the same widget, which keeps the keyboard.
+    chart->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    overview->reload();
+    ASSERT_TRUE(test::waitUntil([&] { return !manager().selectedProject.get()->working.get(); }));
+    test::settle();
+    EXPECT_EQ(overview->chartArea(), chart);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    EXPECT_NE(languageChartData(chart), data);
+}
+
+TEST_F(KeyboardTest, TheHeadersOfATableSortItFromTheKeyboardAndSayTheirSortState)
+{
+    addAlpha();
+    content()->setCurrentTab(1);
+    test::settle();
+    auto* languages = static_cast<LocsByLanguage*>(content()->locs()->current());
+    QHeaderView* headers = languages->table()->view()->horizontalHeader();
+    EXPECT_EQ(headers->focusPolicy(), Qt::TabFocus);
+    headers->setFocus(Qt::TabFocusReason);
+    const auto description = [&](int column) {
+        return headers->model()->headerData(column, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+    };
+    // The table starts sorted by code, largest first: Go (7) above C (3).
+    EXPECT_EQ(description(5), "sorted descending");
+    EXPECT_EQ(description(0), "");
+    press(Qt::Key_End);
+    press(Qt::Key_Space);
+    EXPECT_EQ(languages->table()->sortOrder().front(), (SortDescriptor{5, false}));
+    EXPECT_EQ(description(5), "sorted ascending");
+    EXPECT_EQ(languages->rows().front()->name, "C");
+    // Home goes to "Language"; Return sorts by it, the names in order.
+    press(Qt::Key_Home);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    EXPECT_EQ(languages->table()->sortOrder().front(), (SortDescriptor{0, false}));
+    EXPECT_EQ(description(0), "sorted ascending");
+    EXPECT_EQ(description(5), "");
+    EXPECT_EQ(languages->rows().front()->name, "C");
+    press(Qt::Key_Space);
+    EXPECT_EQ(description(0), "sorted descending");
+    EXPECT_EQ(languages->rows().front()->name, "Go");
+    EXPECT_EQ(QApplication::focusWidget(), headers) << "the keyboard stays on the headers";
+
+    // The header the keyboard is on is outlined; the others are not.
+    const QImage image = headers->grab().toImage();
+    const QColor highlight = headers->palette().color(QPalette::Highlight);
+    const auto outlined = [&](int column) {
+        const QColor seen = image.pixelColor(headers->sectionViewportPosition(column) + 1, image.height() / 2);
+        return std::abs(seen.red() - highlight.red()) + std::abs(seen.green() - highlight.green()) +
+                   std::abs(seen.blue() - highlight.blue()) <
+               60;
+    };
+    EXPECT_TRUE(outlined(0));
+    EXPECT_FALSE(outlined(1));
+}
+
+TEST_F(KeyboardTest, ThePickerIsOneStopOnTheChosenSegmentARadioButtonWhichTheArrowsChange)
+{
+    addAlpha();
+    QWidget* overview = content()->picker()->findChild<QToolButton*>(QStringLiteral("Overview"));
+    QWidget* analytics = content()->picker()->findChild<QToolButton*>(QStringLiteral("Analytics"));
+    for (QWidget* segment : {overview, analytics}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(segment);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+        EXPECT_EQ(iface->state().checked, segment == overview);
+    }
+    // Backwards from the project list, the keyboard lands on the chosen segment.
+    content()->projectList()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "Overview");
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusName(), "Analytics");
+    EXPECT_EQ(content()->currentTab(), 1);
+    content()->projectList()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "Analytics");
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusName(), "Overview");
+    EXPECT_EQ(content()->currentTab(), 0);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(overview)->state().checked);
+}
+
+TEST_F(KeyboardTest, TheKeyboardComesBackToTheButtonPressedOnceItsCountIsOver)
+{
+    addAlpha();
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    SummaryBar* bar = overview->footer();
+    // Reload: the stop button takes the keyboard while the count runs.
+    test::FakeCounter::hold(alpha, 2);
+    bar->reloadButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->stopButton()->isVisible(); }));
+    EXPECT_EQ(focusName(), "Stop Counting");
+    test::FakeCounter::release(alpha, 2);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->reloadButton()->isVisible(); }));
+    test::settle();
+    EXPECT_EQ(focusName(), "Reload");
+
+    // Saving the settings: back on the settings button.
+    bar->settingsButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return overview->sheet() && overview->sheet()->isVisible(); }));
+    test::FakeCounter::hold(alpha, 3);
+    overview->sheet()->saveButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return bar->stopButton()->isVisible(); }));
+    test::FakeCounter::release(alpha, 3);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->settingsButton()->isVisible(); }));
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(test::waitUntil([&] { return focusName() == "Settings"; })) << focusName().toStdString();
+
+    // Another project opened: its screen takes the place of this one, and
+    // the keyboard goes to its Reload button as it was on this one's.
+    bar->reloadButton()->setFocus(Qt::TabFocusReason);
+    const std::string beta = counter.folder("beta", test::counterOutput({{"Go", {{"c.go", 4}}}}));
+    addProjectsFromURLs({QUrl::fromLocalFile(QString::fromStdString(beta))});
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return manager().selectedProject.get() && manager().selectedProject.get()->path == beta; }));
+    test::settle();
+    EXPECT_NE(content()->locs()->current(), overview);
+    EXPECT_EQ(focusName(), "Reload");
+    EXPECT_TRUE(static_cast<Overview*>(content()->locs()->current())->isAncestorOf(QApplication::focusWidget()));
 }
 
 } // namespace
