@@ -12,6 +12,9 @@ packages=(
   fonts-dejavu-core xvfb xauth python3
   # The accessibility tree test: AT-SPI in a D-Bus session of its own, read with pyatspi.
   dbus at-spi2-core python3-pyatspi
+  # The screen reader test: Orca itself, heard through its speech log (no audio needed); it brings
+  # python3-gi and GTK's introspection data, with which the test names the keys it types.
+  orca
   # The chart benchmarks' Qt Charts twins (QM_BUILD_BENCH only); its CMake package needs Qt's OpenGL one.
   qt6-charts-dev libqt6opengl6-dev
   # The fuzz targets (QM_FUZZ): clang with libFuzzer, and llvm for readable sanitizer traces.

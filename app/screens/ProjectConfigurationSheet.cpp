@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,6 +23,11 @@ ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, 
     excludeExtensions_ = new QLineEdit(QString::fromStdString(project_->ignoreExtensions), this);
     excludeExtensions_->setPlaceholderText(QStringLiteral("Extensions to ignore (comma-separated)"));
     excludeExtensions_->setClearButtonEnabled(true);
+    // The field's own label, which stays once the placeholder has given
+    // way to what is typed; it names the field for a screen reader and
+    // Alt+E goes to it.
+    auto* extensionsLabel = new QLabel(QStringLiteral("&Extensions to ignore:"), this);
+    extensionsLabel->setBuddy(excludeExtensions_);
     ignoreMinified_ = new QCheckBox(QStringLiteral("Ignore minified files"), this);
     ignoreMinified_->setChecked(project_->ignoreMinified);
     ignoreGenerated_ = new QCheckBox(QStringLiteral("Ignore generated files"), this);
@@ -47,6 +53,7 @@ ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addStretch(1);
+    layout->addWidget(extensionsLabel);
     layout->addWidget(excludeExtensions_);
     layout->addWidget(ignoreMinified_);
     layout->addWidget(ignoreGenerated_);
