@@ -1,12 +1,10 @@
 // Decoding the counter's output of a large tree into records: the in-place
-// reader (with the kernel chosen for this processor, then with each kernel the
-// processor runs) against the strict document decoder it steps back to. The output
+// reader against the strict document decoder it steps back to. The output
 // is made up to look like the Linux kernel's (74,000 files in 60 languages,
 // about 27 MB); BENCH_COUNTER_OUTPUT=<file> decodes a real one instead.
 // inPlaceGivingBack reads as the application does, giving the text back as it
 // goes (checking every record before making any).
 
-#include "core/DecodingKernel.h"
 #include "core/ImpossibleFigures.h"
 #include "core/LanguageEntry.h"
 #include "kit/base/Json.h"
@@ -88,22 +86,6 @@ void inPlaceGivingBack(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
 BENCHMARK(inPlaceGivingBack)->Unit(benchmark::kMillisecond);
-
-void inPlaceWith(benchmark::State& state, qm::DecodingKernel kernel)
-{
-    std::string text = paddedOutput();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(qm::decodeCounterOutput(text, text.capacity(), kernel));
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
-}
-
-const bool kernelsRegistered = [] {
-    for (qm::DecodingKernel kernel : qm::runnableDecodingKernels())
-        benchmark::RegisterBenchmark((std::string("inPlace/") + qm::decodingKernelName(kernel)).c_str(), inPlaceWith,
-                                     kernel)
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
 
 void strictDocument(benchmark::State& state)
 {

@@ -25,7 +25,7 @@ rounds=${ROUNDS:-5}
 min_time=${MIN_TIME:-0.5}
 jobs=${JOBS:-4}
 
-"$here/scripts/setup.sh"
+"$here/scripts/setup.sh" build bench
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target charts_bar_views charts_line_views charts_decorated charts_pie_views \
   qtcharts_twins floor_twins >/dev/null

@@ -1,7 +1,7 @@
 # Sourced by the kernel benchmarks: installs the Debian packages they need (with
 # linux-source-6.1), unpacks the Linux 6.1 sources once into BENCH_DIR (default
 # /tmp/quillmarrow-bench) and builds the release targets they time in build-bench, or BUILD
-# when given (with the benchmarks, whose packages scripts/setup.sh installs).
+# when given (with the benchmarks, whose packages `scripts/setup.sh build bench` installs).
 #
 #   kernel_tree package ...     sets $work and $tree
 #   bench_build target ...      sets $build
@@ -28,6 +28,7 @@ kernel_tree() {
 
 bench_build() {
   build=${BUILD:-$here/build-bench}
+  "$here/scripts/setup.sh" build bench
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=ON >/dev/null
   cmake --build "$build" -j"${BENCH_JOBS:-6}" --target "$@" >/dev/null
 }

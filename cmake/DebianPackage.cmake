@@ -48,6 +48,15 @@ Qt 6 widgets. This package holds its headers, static libraries, CMake package
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS
     "quillmarrow (= ${PROJECT_VERSION}), qt6-base-dev, nlohmann-json3-dev")
 
+# The same tree makes the same packages, whenever it is packed: their time is
+# that of the last commit (DebianSourceDate.cmake).
+find_program(QM_GIT git)
+find_program(QM_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/DebianSourceDate.cmake)
+set(CPACK_QM_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_QM_GIT ${QM_GIT})
+set(CPACK_QM_DPKG_PARSECHANGELOG ${QM_DPKG_PARSECHANGELOG})
+
 # Stripped in full, as Debian strips its own packages (dh_strip): the
 # executables of their symbols and of the compiler's .comment and .note
 # sections, the static libraries of their debug information and those

@@ -1,17 +1,18 @@
 # The chart library and the view kit it draws with, installed as the CMake
 # package "Quillmarrow" (component Development):
-#   <prefix>/include/quillmarrow/{kit,charts}/<folder>/<File>.h (and the
-#     sub-folders' headers, kit/ui/engine/<File>.h, kit/ui/raster/<File>.h)
+#   <prefix>/include/quillmarrow/{kit,charts}/<folder>/<File>.h, the headers
+#     programs include, and the engine's headers they include themselves
+#     (InstallHeaders.cmake; no other header of the layers' insides)
 #   <prefix>/lib/libquillmarrow_<part>.a
 #   <prefix>/lib/cmake/Quillmarrow/QuillmarrowConfig.cmake (+ version, targets)
 #   <prefix>/lib/pkgconfig/quillmarrow.pc
 # so that another project writes
-#   find_package(Quillmarrow REQUIRED)
+#   find_package(Quillmarrow REQUIRED [COMPONENTS <part> ...])
 #   target_link_libraries(app PRIVATE Quillmarrow::charts)
 # or builds with `pkg-config --cflags --libs quillmarrow`.
 # Quillmarrow::charts is the whole chart library; its parts are
-# Quillmarrow::<part> for each part below. The application's own libraries
-# and the counter stay out of it.
+# Quillmarrow::<part> for each part below, and each is a component of the
+# package. The application's own libraries and the counter stay out of it.
 
 include(CMakePackageConfigHelpers)
 
@@ -26,17 +27,20 @@ foreach(part IN LISTS QM_PACKAGE_PARTS charts)
   add_library(Quillmarrow::${part} ALIAS ${part})
 endforeach()
 
+set(header_folders "")
 foreach(part IN LISTS QM_PACKAGE_PARTS)
   # A program using the headers compiles as C++20, as they do; a prefix keeps
   # the archives' names apart from other libraries' in lib/.
   target_compile_features(${part} PUBLIC cxx_std_20)
   set_target_properties(${part} PROPERTIES OUTPUT_NAME quillmarrow_${part})
   string(REPLACE "_" "/" folder ${part})
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
-          DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/quillmarrow/${folder}
-          COMPONENT Development
-          FILES_MATCHING PATTERN "*.h")
+  list(APPEND header_folders ${folder})
 endforeach()
+install(CODE "set(QM_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+set(QM_HEADER_FOLDERS \"${header_folders}\")
+set(QM_HEADER_DESTINATION \"${CMAKE_INSTALL_INCLUDEDIR}/quillmarrow\")"
+        COMPONENT Development)
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallHeaders.cmake COMPONENT Development)
 
 install(TARGETS ${QM_PACKAGE_PARTS} charts
         EXPORT QuillmarrowTargets

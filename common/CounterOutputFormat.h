@@ -3,7 +3,7 @@
 // The counter's JSON output, spelled once: the keys of its language and file records, in
 // the order the counter writes them. The counter's writer (counter/report/JsonOutput.cpp),
 // the application's strict decoder (the records' codingKeys in core/) and its fast reader
-// (core/CounterOutputReader.ipp, which finds records by the bytes they start with) all take
+// (core/CounterOutputReader.cpp, which finds records by the bytes they start with) all take
 // them from here.
 //
 //   [{"Name":"C",...,"Files":[{"Language":"C",...},{"Language":"C",...}]},{"Name":"Go",...}]

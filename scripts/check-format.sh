@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 format=clang-format-14
-command -v "$format" >/dev/null || { echo "check-format: $format is missing (scripts/setup.sh installs it)" >&2; exit 2; }
+command -v "$format" >/dev/null || { echo "check-format: $format is missing (`scripts/setup.sh test` installs it)" >&2; exit 2; }
 files() { git ls-files -z '*.cpp' '*.h'; }
 # In batches on every core: one run of clang-format a file would cost more than the formatting.
 reformat() { xargs -0 -r -P "$(nproc)" -n 40 "$format" -i --style=file; }

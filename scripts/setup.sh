@@ -1,32 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quillmarrow needs to build, test and run.
+# Installs the Debian packages Quillmarrow needs for the purposes named, each purpose's
+# packages listed in its own file, scripts/packages/<purpose> (names apart by spaces or
+# lines, "#" starting a comment):
+#   build     compile the application, its counter and the chart library
+#   run       run the application from a build folder (scripts/run.sh)
+#   package   make the Debian packages (scripts/package.sh)
+#   test      build and run every test, the fuzz targets and the format check (scripts/test.sh)
+#   bench     build and run the benchmarks (bench/)
+# Each script names what it needs; with no purpose named, build alone.
+#   scripts/setup.sh [purpose ...]
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
+lists=$(cd "$(dirname "$0")" && pwd)/packages
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  nlohmann-json3-dev libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev
-  # The counter's digest of file contents (SHA-256 from libcrypto).
-  libssl-dev
-  fonts-dejavu-core xvfb xauth python3
-  # The accessibility tree test: AT-SPI in a D-Bus session of its own, read with pyatspi.
-  dbus at-spi2-core python3-pyatspi
-  # The screen reader test: Orca itself, heard through its speech log (no audio needed); it brings
-  # python3-gi and GTK's introspection data, with which the test names the keys it types.
-  orca
-  # The chart benchmarks' Qt Charts twins (QM_BUILD_BENCH only); its CMake package needs Qt's OpenGL one.
-  qt6-charts-dev libqt6opengl6-dev
-  # The fuzz targets (QM_FUZZ): clang with libFuzzer, and llvm for readable sanitizer traces.
-  clang libclang-rt-14-dev llvm
-  # Desktop files, icons, the Debian packages (and lintian, Debian's checker of them) and the format check.
-  librsvg2-bin libglib2.0-bin appstream desktop-file-utils dpkg-dev lintian clang-format-14
-  # Qt's own translations of its standard dialogs.
-  qt6-translations-l10n
-  # The documents: the user guide's HTML pages, which every build makes and the package ships (cmark-gfm),
-  # and the chart library's API reference, which the tests check (doxygen).
-  cmark-gfm doxygen
-)
+[ $# -gt 0 ] || set -- build
+packages=()
+for purpose in "$@"; do
+  if [ ! -f "$lists/$purpose" ]; then
+    echo "setup: no purpose '$purpose' (scripts/packages/ has: $(ls "$lists" | tr '\n' ' '))" >&2
+    exit 2
+  fi
+  read -r -a listed <<<"$(sed 's/#.*//' "$lists/$purpose" | tr '\n' ' ')"
+  packages+=("${listed[@]}")
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,8 +2,8 @@
 
 #include "app/updates/Updater.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <iostream>
@@ -27,6 +27,20 @@ void describe(QCommandLineParser& parser)
     parser.addPositionalArgument(QStringLiteral("path"),
                                  QStringLiteral("A folder to count, or a file standing for its folder."),
                                  QStringLiteral("[path...]"));
+}
+
+// The options QApplication takes for its widgets, which Qt does not list
+// among its own (those of QCoreApplication and QGuiApplication).
+QList<QCommandLineOption> widgetOptions()
+{
+    return {
+        {QStringLiteral("style"), QStringLiteral("The style of the widgets (Fusion, Windows)."),
+         QStringLiteral("style")},
+        {QStringLiteral("stylesheet"), QStringLiteral("A style sheet for the widgets, from a file."),
+         QStringLiteral("file")},
+        {QStringLiteral("widgetcount"),
+         QStringLiteral("Prints how many widgets were made and how many are left at the end (debugging helper).")},
+    };
 }
 
 QStringList arguments(int argc, char* argv[])
@@ -116,14 +130,24 @@ std::optional<int> CommandLine::answerBeforeStart(int argc, char* argv[])
     const bool version = parser.isSet(QStringLiteral("version"));
     if (!help && !helpAll && !version)
         return std::nullopt;
-    // The usage names the command as it was typed; Qt's options are listed
-    // by the parser alone, which ends the process itself.
+    // The usage names the command as it was typed.
+    if (helpAll && !help && !version) {
+        // Qt lists its own options as the application object it is given
+        // takes them: a QApplication, as the program makes, here on the
+        // platform that needs no display. The parser prints them after the
+        // application's own and ends the process itself.
+        char platform[] = "-platform";
+        char minimal[] = "minimal";
+        char* qtArguments[] = {argv[0], platform, minimal, nullptr};
+        int qtCount = 3;
+        QApplication application(qtCount, qtArguments);
+        parser.addOptions(widgetOptions());
+        parser.process({QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
+    }
     int count = argc;
     QCoreApplication application(count, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quillmarrow"));
     QCoreApplication::setApplicationVersion(QString::fromStdString(Updater::applicationVersion()));
-    if (helpAll && !help && !version)
-        parser.process({QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
     if (version && !help)
         std::cout << "Quillmarrow " << Updater::applicationVersion() << std::endl;
     else

@@ -25,9 +25,11 @@ namespace charts {
 // how it looks) and whether it adds a legend entry. The label's shape and
 // padding are the label's own where they are not given.
 struct POIStyle {
-    kit::Color lineColour;
+    // Initialized, as every member is: a program that names only some of them
+    // gets no warning (-Wmissing-field-initializers).
+    kit::Color lineColour{};
     kit::StrokeStyle strokeStyle;
-    DisplayValue labelPosition;
+    DisplayValue labelPosition{};
     kit::Font labelFont;
     kit::Color labelColour;
     kit::Color labelBackground;

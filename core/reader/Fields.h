@@ -3,7 +3,7 @@
 // The reader's fields: a record read in place, field by field, straight into its members
 // (RecordField.h lists them), by simdjson's On-Demand parser. Anything but plain, well-formed
 // output steps back (StepBack), leaving the text to the strict decoder. A part of the
-// counter output reader (CounterOutputReader.ipp), built with each of its kernels.
+// counter output reader (CounterOutputReader.cpp).
 
 #include "core/FreshId.h"
 #include "core/LanguageEntry.h"

@@ -1,8 +1,7 @@
 #pragma once
 
 // The reader's arena: the file records of one output in one piece of memory asked for in
-// huge pages. A part of the counter output reader (CounterOutputReader.ipp), built with
-// each of its kernels.
+// huge pages. A part of the counter output reader (CounterOutputReader.cpp).
 
 #include "core/FileEntry.h"
 

@@ -2,7 +2,7 @@
 
 // The reader's splitter: the output cut into its file records, read side by side on all
 // cores, and put back together in the counter's order. A part of the counter output reader
-// (CounterOutputReader.ipp), built with each of its kernels.
+// (CounterOutputReader.cpp).
 
 #include "core/ProcessOutput.h"
 #include "core/reader/Fields.h"

@@ -3,6 +3,7 @@
 #include "counter/lex/ByteSet.h"
 #include "counter/lex/Lanes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,6 +33,10 @@ public:
                 p.foldSecond == pair.foldSecond)
                 return;
         pairs_.push_back(pair);
+        const auto starts = [this](unsigned char c) { firsts_[c >> 6] |= std::uint64_t{1} << (c & 63); };
+        starts(pair.first);
+        if (pair.foldFirst)
+            starts(static_cast<unsigned char>(pair.first ^ 0x20));
         const std::size_t index = pairs_.size() - 1;
         if (index % 8 == 0)
             groups_.emplace_back();
@@ -83,6 +88,8 @@ public:
         std::uint64_t bits = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const unsigned char c0 = static_cast<unsigned char>(p[i]);
+            if (!((firsts_[c0 >> 6] >> (c0 & 63)) & 1))
+                continue; // no pair starts with it: most bytes, looked at without a look at the pairs
             const unsigned char c1 = i + 1 < readable ? static_cast<unsigned char>(p[i + 1]) : 0;
             for (const auto& pair : pairs_) {
                 if ((pair.foldFirst ? (c0 | 0x20) : c0) != pair.first)
@@ -235,6 +242,7 @@ private:
     };
 
     std::vector<Pair> pairs_;
+    std::array<std::uint64_t, 4> firsts_{}; // the bytes a pair may start with, a bit each
     std::vector<Group> groups_;
 #if QM_LANES_X86
     struct Vectors {

@@ -4,9 +4,11 @@
 // so the code is built for it; where the processor also has AVX2 (checked once at start),
 // the scans look at 32 bytes per instruction instead of 16. Functions using AVX2 carry
 // QM_AVX2 (QM_AVX2_INLINE for the small pieces they are made of) and run only when
-// lanes::avx2 is true.
+// lanes::avx2 is true. On every other architecture the scans are plain C++, a byte at a
+// time; QM_PORTABLE (the build option of that name) builds them so on x86-64 too, so
+// that the path other architectures take is tested here.
 
-#if defined(__x86_64__) && defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && !defined(QM_PORTABLE)
 #define QM_LANES_X86 1
 #include <immintrin.h>
 

@@ -19,7 +19,9 @@ struct StrokeStyle {
     LineCap lineCap = LineCap::butt;
     LineJoin lineJoin = LineJoin::miter;
     double miterLimit = 10;
-    std::vector<double> dash;
+    // Initialized, as every member is: a program that names only some of them
+    // gets no warning (-Wmissing-field-initializers).
+    std::vector<double> dash{};
     double dashPhase = 0;
 
     // Whether the dash pattern draws dashes at all: an empty list, all zeros

@@ -64,10 +64,12 @@ struct LocalizedKey {
 };
 
 // The limits of a flexible frame: frame({.minWidth = 0, .maxWidth = kit::infinity}).
+// Each member has an initializer, so that naming some of them draws no warning
+// (-Wmissing-field-initializers) in a program that includes this header.
 struct FlexFrame {
-    std::optional<double> minWidth, idealWidth, maxWidth;
-    std::optional<double> minHeight, idealHeight, maxHeight;
-    Alignment alignment;
+    std::optional<double> minWidth{}, idealWidth{}, maxWidth{};
+    std::optional<double> minHeight{}, idealHeight{}, maxHeight{};
+    Alignment alignment{};
     friend bool operator==(const FlexFrame&, const FlexFrame&) = default;
 };
 

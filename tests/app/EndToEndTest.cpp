@@ -6,7 +6,8 @@
 //   instances            a count from the command line, later launches handed over or not
 //   limits and endings   too few threads to paint, each folder of the command line counted once
 //                        and no counter left, quitting mid-count, a missing counter
-//   the command line     --help, --version, unknown options and Qt's own, with or without a display
+//   the command line     --help, --version, unknown options and Qt's own, with or without a display;
+//                        --help-all listing Qt's own options, each one taken
 //   output               the counter's output where it is read, a missing folder named once
 
 #include "app/instance/SingleInstance.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -429,6 +431,60 @@ TEST(EndToEnd, HelpAndVersionAnswerAtOnceAndAnUnknownOptionIsRefused)
     EXPECT_TRUE(running.printed("File/folder does not exist: " + missing)) << running.output.toStdString();
     for (const char* option : {"--help", "-h", "--version", "-v", "--bogus", "-x"})
         EXPECT_FALSE(running.output.contains("/" + QByteArray(option) + "\n")) << option;
+}
+
+// --help-all lists Qt's own options, as Qt gives them (those of an X11
+// session with it), beside the widgets' style options; every option it lists
+// is taken as Qt's, a value included, and never refused or taken for a path.
+TEST(EndToEnd, HelpAllListsQtsOwnOptionsAndEachOneIsTaken)
+{
+    const QString key = uniqueKey();
+    LaunchOptions noDisplay{.environment = {{QStringLiteral("QT_QPA_PLATFORM"), std::nullopt},
+                                            {QStringLiteral("DISPLAY"), std::nullopt},
+                                            {QStringLiteral("WAYLAND_DISPLAY"), std::nullopt},
+                                            {QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11")}}};
+    RunningApp helpAll(key, {"--help-all"}, noDisplay);
+    const Finished listed = finish(helpAll);
+    ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
+    ASSERT_TRUE(listed.output.startsWith("Usage: ")) << listed.output.toStdString();
+    EXPECT_TRUE(listed.output.contains("[path...]"));
+
+    // "  --platform <platformName[:options]>  QPA plugin. ..."
+    const QRegularExpression line(QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <[^>]+>)?"),
+                                  QRegularExpression::MultilineOption);
+    std::vector<std::pair<QByteArray, bool>> options; // name, takes a value
+    for (auto it = line.globalMatch(QString::fromUtf8(listed.output)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        options.emplace_back(match.captured(1).toUtf8(), match.hasCaptured(2));
+    }
+    QByteArrayList names;
+    for (const auto& [name, value] : options)
+        names << name;
+    for (const char* qt : {"qmljsdebugger", "platform", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle",
+                           "reverse", "session", "display", "name", "nograb", "style", "stylesheet", "widgetcount"})
+        EXPECT_TRUE(names.contains(qt)) << qt << " not in:\n" << listed.output.toStdString();
+
+    // The plain usage keeps to the application's own.
+    RunningApp help(key, {"--help"}, noDisplay);
+    const Finished usage = finish(help);
+    EXPECT_FALSE(usage.output.contains("--platform")) << usage.output.toStdString();
+
+    const QByteArray version = "Quillmarrow " + QByteArray::fromStdString(qm::Updater::applicationVersion()) + "\n";
+    int qtOptions = 0;
+    for (const auto& [name, value] : options) {
+        if (name == "help" || name == "help-all" || name == "version")
+            continue;
+        ++qtOptions;
+        QByteArrayList arguments{"-" + name};
+        if (value)
+            arguments << "x";
+        arguments << "--version";
+        RunningApp launch(key, arguments, noDisplay);
+        const Finished done = finish(launch);
+        EXPECT_EQ(done.status, 0) << name.toStdString() << ": " << done.errors.toStdString();
+        EXPECT_EQ(done.output, version) << name.toStdString();
+    }
+    EXPECT_GE(qtOptions, 20);
 }
 
 TEST(EndToEnd, TheCounterOutputIsPrintedOnlyWhereItIsRead)

@@ -195,10 +195,11 @@ TEST_F(RunStartedAhead, AChildNobodyRunsIsEndedAndReapedAndItsFilesClosed)
     EXPECT_TRUE(reaped(startedPids()[3]));
     EXPECT_EQ(startedPids().size(), 4u); // none of these runs started a child of its own
 
-    // Every file of theirs is closed once they are reaped.
+    // Every file of theirs is closed once they are reaped (a file of an
+    // earlier test's, still open at the start, may have been closed since).
     bool closed = false;
     for (int i = 0; i < 2000 && !closed; ++i) {
-        closed = openFiles() == filesBefore;
+        closed = openFiles() <= filesBefore;
         if (!closed)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -117,7 +117,7 @@ class Examples(unittest.TestCase):
 
 
 class Html(unittest.TestCase):
-    @unittest.skipUnless(shutil.which("cmark-gfm"), "cmark-gfm is missing (scripts/setup.sh installs it)")
+    @unittest.skipUnless(shutil.which("cmark-gfm"), "cmark-gfm is missing (scripts/setup.sh build installs it)")
     def test_anchors_links_and_tables_as_on_the_page(self):
         tree = Tree({
             "guide.md": "<a id=\"top\"></a>\n\n# The guide\n\n## Why is it so?\n\nSee [rules](rules.md#a-rule), [code](../src/x.cpp) "

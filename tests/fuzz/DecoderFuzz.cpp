@@ -1,11 +1,9 @@
 // The two decoders of the counter's output on any text: the fast one that reads in place
-// (and the same one copying the text first), as chosen for this processor and with each
-// kernel the processor runs, must give what the strict decoder gives, the same records or
-// the same error (kind, coding path and description), and nothing else, but for a number
-// longer than any the counter writes, which they may refuse first. A number that does not
-// fit is named as the text wrote it.
+// (and the same one copying the text first) must give what the strict decoder gives, the
+// same records or the same error (kind, coding path and description), and nothing else, but
+// for a number longer than any the counter writes, which they may refuse first. A number
+// that does not fit is named as the text wrote it.
 
-#include "core/DecodingKernel.h"
 #include "core/LanguageEntry.h"
 #include "kit/base/Json.h"
 
@@ -128,13 +126,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    return qm::decodeCounterOutput(std::string_view(wiped.data(), size), wiped.size(), wipe);
                }),
                mayRefuse);
-    static const std::vector<qm::DecodingKernel> kernels = qm::runnableDecodingKernels();
-    for (qm::DecodingKernel kernel : kernels) {
-        const std::string name = qm::decodingKernelName(kernel);
-        expectSame((name + " in place").c_str(), strict,
-                   outcomeOf([&] { return qm::decodeCounterOutput(inPlace, padded.size(), kernel); }), mayRefuse);
-        expectSame((name + " copied").c_str(), strict,
-                   outcomeOf([&] { return qm::decodeCounterOutput(text, 0, kernel); }), mayRefuse);
-    }
     return 0;
 }

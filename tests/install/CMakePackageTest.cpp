@@ -1,5 +1,5 @@
 // The chart library installed as a CMake package: what the install puts
-// under the prefix, and the example program (examples/charts) configured,
+// under the prefix, its components, and the example program (examples/charts) configured,
 // built and run against it, its pixels showing six bars and a line (the
 // chart guide's own program is built against the development package).
 
@@ -86,6 +86,44 @@ TEST_F(CMakePackage, InstallsHeadersArchivesAndConfigOfTheChartLibraryAlone)
         QDir(installed(QStringLiteral("include/quillmarrow"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(included, QStringList({QStringLiteral("charts"), QStringLiteral("kit")}));
     EXPECT_FALSE(QFile::exists(installed(QStringLiteral("bin"))));
+}
+
+// A program names the parts it uses as components: each part (and charts,
+// all of them) is one; a name that is none of them fails a required search
+// and is reported not found when optional.
+TEST_F(CMakePackage, ComponentsAreItsParts)
+{
+    install();
+    auto configure = [&](const QString& name, const QByteArray& search) {
+        const QString project = scratch.filePath(name);
+        QDir().mkpath(project);
+        QFile lists(project + QStringLiteral("/CMakeLists.txt"));
+        lists.open(QIODevice::WriteOnly);
+        lists.write("cmake_minimum_required(VERSION 3.25)\nproject(" + name.toUtf8() + " LANGUAGES CXX)\n" + search +
+                    "\nmessage(STATUS \"found: ${Quillmarrow_FOUND} ${Quillmarrow_kit_ui_FOUND} "
+                    "${Quillmarrow_pie_FOUND}\")\n");
+        lists.close();
+        return cmake({QStringLiteral("-S"), project, QStringLiteral("-B"), project + QStringLiteral("/build"),
+                      QStringLiteral("-G"), QStringLiteral(QM_CMAKE_GENERATOR),
+                      QStringLiteral("-DCMAKE_PREFIX_PATH=") + prefix()});
+    };
+    const CommandResult parts = configure(QStringLiteral("parts"),
+                                          "find_package(Quillmarrow REQUIRED COMPONENTS charts_pie kit_ui charts)\n"
+                                          "if(NOT TARGET Quillmarrow::charts_pie)\n"
+                                          "  message(FATAL_ERROR \"no Quillmarrow::charts_pie\")\n"
+                                          "endif()");
+    EXPECT_TRUE(parts.succeeded()) << parts.report();
+    EXPECT_TRUE(parts.output.contains("found: 1 TRUE ")) << parts.report();
+
+    const CommandResult unknown = configure(QStringLiteral("unknown"),
+                                            "find_package(Quillmarrow REQUIRED COMPONENTS kit_ui pie)");
+    EXPECT_FALSE(unknown.succeeded()) << unknown.report();
+    EXPECT_TRUE(unknown.errors.contains("\"pie\"")) << unknown.report();
+
+    const CommandResult optional = configure(QStringLiteral("optional"),
+                                             "find_package(Quillmarrow REQUIRED OPTIONAL_COMPONENTS kit_ui pie)");
+    EXPECT_TRUE(optional.succeeded()) << optional.report();
+    EXPECT_TRUE(optional.output.contains("found: 1 TRUE FALSE")) << optional.report();
 }
 
 TEST_F(CMakePackage, ExampleBuiltAgainstItDrawsBarsAndALine)

@@ -1,14 +1,18 @@
 // The Debian package of the application, as scripts/package.sh makes it of a
 // release build: what it holds, what it depends on, what lintian says of it,
-// how its executables are hardened and stripped, its manual pages, and the
-// application unpacked from it counting a folder.
+// how its executables are hardened and stripped, its manual pages, that the
+// same tree packed again makes the same bytes, and the application unpacked
+// from it counting a folder.
 
 #include "tests/install/InstallTest.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,20 @@ TEST_F(DebianPackage, LintianFindsNothingToSay)
     EXPECT_EQ(lintian.output, QByteArray()) << lintian.report();
 }
 
+TEST_F(DebianPackage, ItsCopyrightNamesTheLicencesAsDebianNamesThem)
+{
+    // The machine-readable copyright file's short names: the licence of the
+    // project's LICENSE is "Expat" there (Debian's "MIT" is ambiguous), and
+    // the metadata's CC0-1.0; each has a stanza of its own.
+    QFile copyright(unpacked() + QStringLiteral("/usr/share/doc/quillmarrow/copyright"));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    QStringList named;
+    for (const QByteArray& line : copyright.readAll().split('\n'))
+        if (line.startsWith("License: "))
+            named << QString::fromUtf8(line.mid(9)).trimmed();
+    EXPECT_EQ(named, QStringList({QStringLiteral("Expat"), QStringLiteral("CC0-1.0"), QStringLiteral("Expat")}));
+}
+
 TEST_F(DebianPackage, ItsChangelogEndsWithThisVersion)
 {
     const CommandResult version =
@@ -144,6 +162,51 @@ TEST_F(DebianPackage, ItsChangelogEndsWithThisVersion)
                     QStringLiteral("-S"), QStringLiteral("Version")});
     ASSERT_TRUE(version.succeeded()) << version.report();
     EXPECT_EQ(QString::fromUtf8(version.output).trimmed(), QStringLiteral(QM_VERSION));
+}
+
+TEST_F(DebianPackage, PackedAgainItIsTheSameByteForByteWithTheLastCommitsTime)
+{
+    // The release build packed again, later: CPack installs every file anew
+    // (their times those of now), strips and compresses them again.
+    const QString dev = builtPackage(QStringLiteral("quillmarrow-dev"));
+    ASSERT_FALSE(dev.isEmpty());
+    while (QDateTime::currentSecsSinceEpoch() <= QFileInfo(deb).lastModified().toSecsSinceEpoch())
+        QThread::msleep(200); // a time taken from the clock would differ
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("SOURCE_DATE_EPOCH")); // the packaging finds its own
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    const QString again = scratch.filePath(QStringLiteral("again"));
+    const CommandResult packed =
+        runCommand(QFileInfo(QStringLiteral(QM_CMAKE_COMMAND)).dir().filePath(QStringLiteral("cpack")),
+                   {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), again,
+                    QStringLiteral("--config"), QStringLiteral(QM_PACKAGE_BUILD_DIR "/CPackConfig.cmake")},
+                   environment, 900);
+    ASSERT_TRUE(packed.succeeded()) << packed.report();
+    for (const QString& first : {deb, dev}) {
+        SCOPED_TRACE(QFileInfo(first).fileName().toStdString());
+        QFile a(first), b(again + QLatin1Char('/') + QFileInfo(first).fileName());
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << b.fileName().toStdString();
+        EXPECT_TRUE(a.readAll() == b.readAll())
+            << "the packages differ: diffoscope " << a.fileName().toStdString() << " " << b.fileName().toStdString();
+    }
+
+    // Every file of both carries the time of the tree's last commit.
+    const CommandResult commit = runCommand(QStringLiteral("git"),
+                                            {QStringLiteral("-C"), QStringLiteral(QM_SOURCE_DIR), QStringLiteral("log"),
+                                             QStringLiteral("-1"), QStringLiteral("--format=%ct")});
+    ASSERT_TRUE(commit.succeeded()) << commit.report();
+    const QString time = QDateTime::fromSecsSinceEpoch(commit.output.trimmed().toLongLong(), Qt::UTC)
+                             .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    for (const QString& package : {deb, dev}) {
+        const CommandResult listing = runCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), package},
+                                                 environment);
+        ASSERT_TRUE(listing.succeeded()) << listing.report();
+        const QByteArrayList lines = listing.output.trimmed().split('\n');
+        EXPECT_GT(lines.size(), 10);
+        for (const QByteArray& line : lines)
+            EXPECT_TRUE(line.contains(" " + time.toUtf8() + " "))
+                << line.toStdString() << " is not of " << time.toStdString();
+    }
 }
 
 TEST_F(DebianPackage, ExecutablesAreHardenedAndStrippedInFull)

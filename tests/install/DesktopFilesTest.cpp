@@ -1,6 +1,6 @@
 // The desktop entry, icon and AppStream metadata of the build's bundle: the
 // validators of the desktop accept them, the icon is there at every size, and
-// a launch through the entry, as a file manager makes it, counts the folder.
+// a launch through the entry, as a desktop makes it, counts the folder.
 
 #include "tests/install/InstallTest.h"
 
@@ -26,12 +26,40 @@ QString entry()
     return bundle + QStringLiteral("/share/applications/") + appId + QStringLiteral(".desktop");
 }
 
+// The entry's lines but those that start with `key=`.
+QByteArray entryWithout(const QByteArray& key)
+{
+    QFile file(entry());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray kept;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.startsWith(key + '='))
+            kept += line + '\n';
+    return kept.trimmed() + '\n';
+}
+
 TEST(DesktopFiles, EntryAndMetadataPassTheirValidators)
 {
-    // desktop-file-validate prints errors, warnings and hints alike: none is welcome.
+    // desktop-file-validate prints errors, warnings and hints alike: none is
+    // welcome, but for the one a validator older than the key (Debian 12's
+    // 0.26) gives SingleMainWindow, which the entry's format has had since
+    // its version 1.5 and the desktops read: the entry without it is clean.
     const CommandResult entryCheck = runCommand(QStringLiteral("desktop-file-validate"), {entry()});
-    EXPECT_TRUE(entryCheck.succeeded()) << entryCheck.report();
-    EXPECT_TRUE(entryCheck.output.trimmed().isEmpty()) << entryCheck.report();
+    for (const QByteArray& line : entryCheck.output.trimmed().split('\n')) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.contains("key \"SingleMainWindow\" in group \"Desktop Entry\", but keys extending"))
+                << entryCheck.report();
+        }
+    }
+    QTemporaryDir dir;
+    QFile older(dir.filePath(appId + QStringLiteral(".desktop")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write(entryWithout("SingleMainWindow"));
+    older.close();
+    const CommandResult olderCheck = runCommand(QStringLiteral("desktop-file-validate"), {older.fileName()});
+    EXPECT_TRUE(olderCheck.succeeded()) << olderCheck.report();
+    EXPECT_TRUE(olderCheck.output.trimmed().isEmpty()) << olderCheck.report();
 
     const CommandResult metadataCheck =
         runCommand(QStringLiteral("appstreamcli"),
@@ -57,6 +85,32 @@ TEST(DesktopFiles, MetadataNamesTheLicences)
     EXPECT_TRUE(licence.readLine().startsWith("MIT License"));
 }
 
+// The application has one window, which a second launch brings to the
+// front: the entry says so, so that a desktop offers no "New Window". It
+// claims no file type (below), so neither the software centre's text nor the
+// manual page offers to open folders from a file manager, which lists
+// applications for a folder by the types they claim.
+TEST(DesktopFiles, TheEntryDeclaresOneWindowAndNothingPromisesAFileManager)
+{
+    QFile file(entry());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArrayList lines = file.readAll().split('\n');
+    EXPECT_TRUE(lines.contains("SingleMainWindow=true"));
+    EXPECT_TRUE(lines.contains("Exec=quillmarrow %F"));
+    for (const QByteArray& line : lines)
+        EXPECT_FALSE(line.startsWith("MimeType=")) << line.toStdString();
+
+    QFile metadata(bundle + QStringLiteral("/share/metainfo/") + appId + QStringLiteral(".metainfo.xml"));
+    ASSERT_TRUE(metadata.open(QIODevice::ReadOnly));
+    const QString description = QString::fromUtf8(metadata.readAll()).simplified();
+    EXPECT_TRUE(description.contains(QStringLiteral("command line"))) << description.toStdString();
+    QFile manual(QStringLiteral(QM_SOURCE_DIR "/resources/man/quillmarrow.1.in"));
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(manual.readAll()).simplified();
+    for (const QString& text : {description, page})
+        EXPECT_FALSE(text.contains(QStringLiteral("file manager"), Qt::CaseInsensitive)) << text.toStdString();
+}
+
 TEST(DesktopFiles, IconIsDrawnAndRenderedAtEachSizeOfTheTheme)
 {
     const QString theme = bundle + QStringLiteral("/share/icons/hicolor/");
@@ -74,7 +128,7 @@ TEST(DesktopFiles, IconIsDrawnAndRenderedAtEachSizeOfTheTheme)
 
 TEST(DesktopFiles, LaunchThroughTheEntryCountsTheFolderItIsGiven)
 {
-    // As a file manager does: the entry's Exec line, its %F replaced by the
+    // As a desktop does: the entry's Exec line, its %F replaced by the
     // folder's path, run with `quillmarrow` found on the PATH.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
