@@ -51,6 +51,20 @@ inline void saveFrameIfAsked(const QImage& image, long long iteration)
         saveOnWhite(image);
 }
 
+// With QM_BENCH_ITERATIONS=n, a benchmark runs exactly n iterations, once, with
+// no run before to find how many: two runs of different n, their instructions
+// counted by callgrind, give what an iteration takes, setting up left out
+// (bench/raster_paths.sh INSTRUCTIONS=1). Applied to each benchmark (QM_BENCHMARK).
+inline void askedIterations(benchmark::internal::Benchmark* benchmark)
+{
+    const char* n = std::getenv("QM_BENCH_ITERATIONS");
+    if (n && *n)
+        benchmark->Iterations(std::atoll(n));
+}
+
+// A benchmark registered as BENCHMARK does it, its iterations as asked.
+#define QM_BENCHMARK(function) BENCHMARK(function)->Apply(bench::askedIterations)
+
 // Runs the benchmarks under an application of type `Application` (a
 // QGuiApplication, or a QApplication for what needs widgets).
 template <class Application>

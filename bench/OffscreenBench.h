@@ -8,12 +8,19 @@
 #include "kit/base/Clock.h"
 #include "kit/base/RunLoop.h"
 #include "kit/ui/ViewHost.h"
+#include "kit/ui/raster/RasterPaths.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
 
 namespace bench {
 
@@ -42,9 +49,38 @@ inline void restartAppearanceWhenSettled(benchmark::State& state, kit::ViewHost&
     state.ResumeTiming();
 }
 
-inline int runOffscreen(int argc, char** argv)
+// With QM_RASTER_PATHS=list, prints the painter's raster paths, one a line
+// (its name, program and benchmark, tab-separated), and the program ends
+// (status 0). With QM_RASTER_OFF naming some of them (separated by commas),
+// turns those off, so that bench/raster_paths.sh times a path's benchmark
+// with it and without; a name no path has ends the program (status 2).
+inline std::optional<int> rasterPathsAsked()
 {
-    return runOffscreenWith<QGuiApplication>(argc, argv);
+    const char* list = std::getenv("QM_RASTER_PATHS");
+    if (list && std::string(list) == "list") {
+        for (const kit::detail::RasterPath& path : kit::detail::rasterPaths())
+            std::printf("%.*s\t%.*s\t%.*s\n", int(path.name.size()), path.name.data(), int(path.program.size()),
+                        path.program.data(), int(path.benchmark.size()), path.benchmark.data());
+        return 0;
+    }
+    const char* off = std::getenv("QM_RASTER_OFF");
+    std::istringstream names(off ? off : "");
+    for (std::string name; std::getline(names, name, ',');)
+        if (!name.empty() && !kit::detail::setRasterPathOn(name, false)) {
+            std::fprintf(stderr, "QM_RASTER_OFF: no raster path is named '%s'\n", name.c_str());
+            return 2;
+        }
+    return std::nullopt;
+}
+
+// Runs the benchmarks under an application of type `Application`, the
+// raster paths as asked.
+template <class Application = QGuiApplication>
+int runOffscreen(int argc, char** argv)
+{
+    if (const std::optional<int> status = rasterPathsAsked())
+        return *status;
+    return runOffscreenWith<Application>(argc, argv);
 }
 
 } // namespace bench

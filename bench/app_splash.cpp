@@ -54,11 +54,11 @@ void BM_SplashBlobsFrame(benchmark::State& state)
     kit::discardPendingWork();
     kit::Clock::useReal();
 }
-BENCHMARK(BM_SplashBlobsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+QM_BENCHMARK(BM_SplashBlobsFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::runOffscreenWith<QApplication>(argc, argv);
+    return bench::runOffscreen<QApplication>(argc, argv);
 }

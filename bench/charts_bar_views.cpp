@@ -160,14 +160,14 @@ void BM_BarChart500FullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, bench::standardBars);
 }
-BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the bar count the argument).
 void BM_BarChartFullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, int(state.range(0)));
 }
-BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20FullUpdate(benchmark::State& state)
 {
@@ -178,25 +178,25 @@ void BM_GroupedBarChart20FullUpdate(benchmark::State& state)
                 sets.dataSets[s].dataPoints[k].value = bench::barValue(int(s * bench::barsPerGroup + k), round);
     });
 }
-BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_BarChart500GrowingFrame(benchmark::State& state)
 {
     growingFrame(state, charts::BarChart(standardChart()));
 }
-BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BarChartGrowingFrame(benchmark::State& state)
 {
     growingFrame(state, charts::BarChart(standardChart(int(state.range(0)))));
 }
-BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20GrowingFrame(benchmark::State& state)
 {
     growingFrame(state, charts::GroupedBarChart(groupedChart(), 8));
 }
-BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

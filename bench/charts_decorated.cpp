@@ -80,7 +80,7 @@ void BM_DecoratedBarChart(benchmark::State& state)
     data->disableAnimation = true;
     updateAndPaint(state, data, charts::gallery::decoratedBarChart(data));
 }
-BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
 
 void BM_DecoratedLineChart(benchmark::State& state)
 {
@@ -88,7 +88,7 @@ void BM_DecoratedLineChart(benchmark::State& state)
     data->disableAnimation = true;
     updateAndPaint(state, data, charts::gallery::decoratedLineChart(data));
 }
-BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

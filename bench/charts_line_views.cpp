@@ -82,14 +82,14 @@ void BM_FullUpdateAndPaint(benchmark::State& state)
 {
     fullUpdateAndPaint(state, bench::linePoints);
 }
-BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the point count the argument).
 void BM_LineFullUpdateAndPaint(benchmark::State& state)
 {
     fullUpdateAndPaint(state, int(state.range(0)));
 }
-BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // One tick of the one-second draw-in: the line trimmed to the new fraction
 // and painted. The draw-in starts again when it ends.
@@ -116,13 +116,13 @@ void BM_DrawInFrame(benchmark::State& state)
 {
     drawInFrame(state, bench::linePoints);
 }
-BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LineDrawInFrame(benchmark::State& state)
 {
     drawInFrame(state, int(state.range(0)));
 }
-BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 } // namespace
 

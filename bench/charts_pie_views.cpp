@@ -68,14 +68,14 @@ void BM_AnimatingFrame(benchmark::State& state)
 {
     animatingFrame(state, bench::pieSegments);
 }
-BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the slice count the argument).
 void BM_PieAnimatingFrame(benchmark::State& state)
 {
     animatingFrame(state, int(state.range(0)));
 }
-BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 // The touched slice changes: the one touched before goes back, the new one
 // is drawn 1.1 times larger over its shadow.
@@ -104,13 +104,13 @@ void BM_TouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, bench::pieSegments);
 }
-BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
 
 void BM_PieTouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, int(state.range(0)));
 }
-BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 } // namespace
 

@@ -6,7 +6,9 @@
 # Release with benchmarks, then runs project / Qt Charts / floor one after the
 # other for each workload, round after round (so a change in the machine's
 # load falls on all three alike), and prints the medians and their ratios as
-# a Markdown table, with the load average before and after.
+# a Markdown table, with the load average before and after, and whether each workload
+# meets its aims: at most Qt Charts' time and at most 1.5 times its floor's (for bars
+# narrower than a pixel the floor fills plain rectangles).
 #
 #   bench/charts_vs_qtcharts.sh                 # 5 rounds, 0.5 s per benchmark
 #   ROUNDS=9 MIN_TIME=1 bench/charts_vs_qtcharts.sh
@@ -19,16 +21,8 @@
 #
 # Times are wall-clock per iteration (Google Benchmark's real_time).
 set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$here/build-bench}
-rounds=${ROUNDS:-5}
-min_time=${MIN_TIME:-0.5}
-jobs=${JOBS:-4}
-
-"$here/scripts/setup.sh" build bench
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQM_BUILD_TESTS=OFF -DQM_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$jobs" --target charts_bar_views charts_line_views charts_decorated charts_pie_views \
-  qtcharts_twins floor_twins >/dev/null
+source "$(dirname "$0")/side_by_side.sh"
+build_benchmarks charts_bar_views charts_line_views charts_decorated charts_pie_views qtcharts_twins floor_twins
 
 # workload | project program | benchmark (the same name in each twin)
 workloads=(
@@ -64,7 +58,6 @@ fi
 
 results=$(mktemp)
 trap 'rm -f "$results"' EXIT
-export QT_QPA_PLATFORM=offscreen
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 for ((round = 1; round <= rounds; round++)); do
   for entry in "${workloads[@]}"; do
@@ -76,13 +69,7 @@ for ((round = 1; round <= rounds; round++)); do
         qtcharts) binary=qtcharts_twins ;;
         floor) binary=floor_twins ;;
       esac
-      time_ms=$("$build/bin/$binary" --benchmark_filter="^$name\$" --benchmark_min_time="$min_time" \
-        --benchmark_format=json 2>/dev/null | python3 -c '
-import json, sys
-run = json.load(sys.stdin)["benchmarks"][0]
-scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
-print(run["real_time"] * scale)')
-      echo "$name $side $time_ms" >>"$results"
+      echo "$name $side $(time_ms "$binary" "^$name\$")" >>"$results"
     done
   done
   echo "round $round of $rounds done" >&2
@@ -100,22 +87,35 @@ print(f"Release, offscreen, {rounds} alternating rounds on {__import__('os').cpu
       f"load average (1, 5, 15 min) {before} before, {after} after. Medians in ms.")
 print()
 sides = ("project", "qtcharts", "floor")
+# The aims: at most Qt Charts' time and at most 1.5 times the floor's.
+missed = []
+def aims(title, project, qt, floor):
+    short = [aim for aim, ok in (("Qt Charts", project <= qt), ("1.5 floor", project <= 1.5 * floor)) if not ok]
+    if short:
+        missed.append(f"{title}: over {' and '.join(short)}")
+    return "met" if not short else "over " + ", ".join(short)
+def summary():
+    print()
+    print("Every workload within its aims (at most Qt Charts' time and 1.5 times its floor's)." if not missed
+          else "Over an aim: " + "; ".join(missed) + ".")
 if not scaling:
-    print("| workload | project | Qt Charts | floor | project / Qt Charts | project / floor |")
-    print("|---|---|---|---|---|---|")
+    print("| workload | project | Qt Charts | floor | project / Qt Charts | project / floor | aims |")
+    print("|---|---|---|---|---|---|---|")
     for entry in workloads:
         title, _, name = entry.split("|")
         if (name, "project") not in times:
             continue
         project, qt, floor = (statistics.median(times[(name, side)]) for side in sides)
-        print(f"| {title} | {project:.2f} | {qt:.2f} | {floor:.2f} | {project / qt:.2f} | {project / floor:.2f} |")
+        print(f"| {title} | {project:.2f} | {qt:.2f} | {floor:.2f} | {project / qt:.2f} | {project / floor:.2f} "
+              f"| {aims(title, project, qt, floor)} |")
+    summary()
     sys.exit()
 # b, the exponent of t = a·n^b from the size before: log(t / t0) / log(n / n0).
 print("b is the exponent of t = a·n^b from the size above (1: linear in n).")
 print()
 print("| workload | n | project | Qt Charts | floor | project / Qt Charts | project / floor "
-      "| b project | b Qt Charts | b floor |")
-print("|---|---|---|---|---|---|---|---|---|---|")
+      "| b project | b Qt Charts | b floor | aims |")
+print("|---|---|---|---|---|---|---|---|---|---|---|")
 previous = None
 for entry in workloads:
     title, _, name = entry.split("|")
@@ -130,5 +130,6 @@ for entry in workloads:
         b = ["", "", ""]
     previous = (base, n, t)
     print(f"| {title} | {n:,} | {t[0]:.2f} | {t[1]:.2f} | {t[2]:.2f} | {t[0] / t[1]:.2f} | {t[0] / t[2]:.2f} "
-          f"| {b[0]} | {b[1]} | {b[2]} |")
+          f"| {b[0]} | {b[1]} | {b[2]} | {aims(f'{title}, {n:,}', *t)} |")
+summary()
 EOF

@@ -58,9 +58,15 @@ double easeInOut(double x)
 }
 
 // A bar of `rect` with its top corners rounded by `radius` (held to half the
-// bar's width and height): its body a rectangle, its rounded top a path.
+// bar's width and height): its body a rectangle, its rounded top a path. A
+// bar narrower or shorter than a pixel is its rectangle: its corners cannot
+// show.
 void fillBar(QPainter& painter, const QRectF& rect, double radius, const QBrush& brush)
 {
+    if (rect.width() < 1 || rect.height() < 1) {
+        painter.fillRect(rect, brush);
+        return;
+    }
     const double r = std::min({radius, rect.width() / 2, rect.height() / 2});
     painter.fillRect(rect.adjusted(0, r, 0, 0), brush);
     QPainterPath cap;
@@ -148,7 +154,7 @@ void BM_BarChart500FullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, paintStandardBars);
 }
-BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the bar count the argument).
 void BM_BarChartFullUpdate(benchmark::State& state)
@@ -156,32 +162,32 @@ void BM_BarChartFullUpdate(benchmark::State& state)
     const int count = int(state.range(0));
     barsFullUpdate(state, [count](QImage& image, int round, double grown) { paintBars(image, count, round, grown); });
 }
-BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20FullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, paintGroupedBars);
 }
-BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_BarChart500GrowingFrame(benchmark::State& state)
 {
     barsGrowingFrame(state, paintStandardBars);
 }
-BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BarChartGrowingFrame(benchmark::State& state)
 {
     const int count = int(state.range(0));
     barsGrowingFrame(state, [count](QImage& image, int round, double grown) { paintBars(image, count, round, grown); });
 }
-BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20GrowingFrame(benchmark::State& state)
 {
     barsGrowingFrame(state, paintGroupedBars);
 }
-BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
 
 // The line: its points across the window between the lowest and highest
 // value, joined and 3 wide with round joins and caps; `drawn` of it from
@@ -310,14 +316,14 @@ void BM_FullUpdateAndPaint(benchmark::State& state)
 {
     lineUpdateAndPaint(state, bench::linePoints);
 }
-BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the point count the argument).
 void BM_LineFullUpdateAndPaint(benchmark::State& state)
 {
     lineUpdateAndPaint(state, int(state.range(0)));
 }
-BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void drawInFrame(benchmark::State& state, int count)
 {
@@ -339,13 +345,13 @@ void BM_DrawInFrame(benchmark::State& state)
 {
     drawInFrame(state, bench::linePoints);
 }
-BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LineDrawInFrame(benchmark::State& state)
 {
     drawInFrame(state, int(state.range(0)));
 }
-BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 // The pie: `count` equal wedges from the top, clockwise, coloured round the
 // hue circle, each scaled about the window's centre and faded by `scale(i)`.
@@ -416,14 +422,14 @@ void BM_AnimatingFrame(benchmark::State& state)
 {
     animatingFrame(state, bench::pieSegments);
 }
-BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the slice count the argument).
 void BM_PieAnimatingFrame(benchmark::State& state)
 {
     animatingFrame(state, int(state.range(0)));
 }
-BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 // Blurs an 8-bit coverage image with three box blurs of `radius` each way.
 void boxBlur(QImage& alpha, int radius)
@@ -503,13 +509,13 @@ void BM_TouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, bench::pieSegments);
 }
-BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
 
 void BM_PieTouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, int(state.range(0)));
 }
-BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 // The decorated scene at fixed places: title and subtitle, the plot with
 // both grids, axis labels and titles, the marks (bars or a line with point
@@ -691,7 +697,7 @@ void BM_DecoratedBarChart(benchmark::State& state)
         }
     });
 }
-BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
 
 void BM_DecoratedLineChart(benchmark::State& state)
 {
@@ -709,7 +715,7 @@ void BM_DecoratedLineChart(benchmark::State& state)
             painter.drawEllipse(p, 3, 3);
     });
 }
-BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

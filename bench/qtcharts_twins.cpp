@@ -205,20 +205,20 @@ void BM_BarChart500FullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, standardBars(0), 1);
 }
-BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500FullUpdate)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the bar count the argument).
 void BM_BarChartFullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, standardBars(0, int(state.range(0))), 1);
 }
-BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartFullUpdate)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20FullUpdate(benchmark::State& state)
 {
     barsFullUpdate(state, groupedBars(0), bench::barsPerGroup);
 }
-BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20FullUpdate)->Unit(benchmark::kMillisecond);
 
 // One frame of a series' one-second grow-in: the animation clock moves on
 // 1/60 s, the paint. The series is added again (not counted) whenever it has
@@ -252,19 +252,19 @@ void BM_BarChart500GrowingFrame(benchmark::State& state)
 {
     growingFrame(state, bench::barWindowWidth, bench::barWindowHeight, standardBars(0));
 }
-BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_BarChart500GrowingFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BarChartGrowingFrame(benchmark::State& state)
 {
     growingFrame(state, bench::barWindowWidth, bench::barWindowHeight, standardBars(0, int(state.range(0))));
 }
-BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
+QM_BENCHMARK(BM_BarChartGrowingFrame)->Unit(benchmark::kMillisecond)->Arg(50)->Arg(500)->Arg(5000);
 
 void BM_GroupedBarChart20GrowingFrame(benchmark::State& state)
 {
     growingFrame(state, bench::barWindowWidth, bench::barWindowHeight, groupedBars(0));
 }
-BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_GroupedBarChart20GrowingFrame)->Unit(benchmark::kMillisecond);
 
 QSplineSeries* wave(int count = bench::linePoints)
 {
@@ -293,26 +293,26 @@ void BM_FullUpdateAndPaint(benchmark::State& state)
 {
     lineUpdateAndPaint(state, bench::linePoints);
 }
-BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_FullUpdateAndPaint)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the point count the argument).
 void BM_LineFullUpdateAndPaint(benchmark::State& state)
 {
     lineUpdateAndPaint(state, int(state.range(0)));
 }
-BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineFullUpdateAndPaint)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void BM_DrawInFrame(benchmark::State& state)
 {
     growingFrame(state, bench::lineWindowWidth, bench::lineWindowHeight, wave());
 }
-BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DrawInFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LineDrawInFrame(benchmark::State& state)
 {
     growingFrame(state, bench::lineWindowWidth, bench::lineWindowHeight, wave(int(state.range(0))));
 }
-BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+QM_BENCHMARK(BM_LineDrawInFrame)->Unit(benchmark::kMillisecond)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
 
 QPieSeries* pie(int count = bench::pieSegments)
 {
@@ -332,14 +332,14 @@ void BM_AnimatingFrame(benchmark::State& state)
 {
     growingFrame(state, bench::pieWindowSize, bench::pieWindowSize, pie());
 }
-BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_AnimatingFrame)->Unit(benchmark::kMillisecond);
 
 // The same at each of the scaling sizes (the slice count the argument).
 void BM_PieAnimatingFrame(benchmark::State& state)
 {
     growingFrame(state, bench::pieWindowSize, bench::pieWindowSize, pie(int(state.range(0))));
 }
-BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieAnimatingFrame)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 // The touched slice changes: the slice touched before goes back, the new one
 // is pulled out, the chart painted.
@@ -356,13 +356,13 @@ void BM_TouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, bench::pieSegments);
 }
-BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_TouchUpdatePass)->Unit(benchmark::kMillisecond);
 
 void BM_PieTouchUpdatePass(benchmark::State& state)
 {
     touchUpdatePass(state, int(state.range(0)));
 }
-BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
+QM_BENCHMARK(BM_PieTouchUpdatePass)->Unit(benchmark::kMillisecond)->Arg(6)->Arg(60)->Arg(600);
 
 // The decorated scene as the project draws it: title and subtitle, a legend
 // of the marks, the goal, the peak and the extra line, both axes with
@@ -647,7 +647,7 @@ void BM_DecoratedBarChart(benchmark::State& state)
     bars->append(set);
     decoratedUpdate(state, bars, nullptr, [set](int point, double value) { set->replace(point, value); });
 }
-BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedBarChart)->Unit(benchmark::kMillisecond);
 
 void BM_DecoratedLineChart(benchmark::State& state)
 {
@@ -658,7 +658,7 @@ void BM_DecoratedLineChart(benchmark::State& state)
         points->replace(point, QPointF(point, value));
     });
 }
-BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
+QM_BENCHMARK(BM_DecoratedLineChart)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "core/Project.h"
 
+#include "common/CounterOptions.h"
 #include "core/CountFailureReason.h"
 #include "core/ImpossibleFigures.h"
 #include "core/LanguageResources.h"
@@ -134,23 +135,17 @@ void Project::endCountStartedAhead(const std::string& folder)
 
 std::vector<std::string> Project::counterArguments() const
 {
-    // "--verbose" has the counter name on standard error each file or folder
-    // it could not read, which the count would otherwise leave out unsaid.
-    std::vector<std::string> arguments{"--by-file", "--format", "json", "--sort", "code", "--verbose"};
-    if (!ignoreExtensions.empty()) {
-        arguments.push_back("--exclude-ext");
-        arguments.push_back(ignoreExtensions);
-    }
-    if (ignoreMinified) {
-        arguments.push_back("--min");
-        arguments.push_back("--no-min");
-    }
-    if (ignoreGenerated) {
-        arguments.push_back("--gen");
-        arguments.push_back("--no-gen");
-    }
-    if (omitDuplicates)
-        arguments.push_back("--no-duplicates");
+    using namespace counterOptions;
+    // Every file, as JSON, the largest by code first; "--verbose" has the
+    // counter name on standard error each file or folder it could not read,
+    // which the count would otherwise leave out unsaid.
+    constexpr std::string_view head[] = {option(Id::byFile).flag, option(Id::format).flag,  choice(Id::format, "json"),
+                                         option(Id::sort).flag,   choice(Id::sort, "code"), option(Id::verbose).flag};
+    std::vector<std::string> arguments(std::begin(head), std::end(head));
+    passText(counterOptions::ignoreExtensions, ignoreExtensions, arguments);
+    passSwitch(counterOptions::ignoreMinified, ignoreMinified, arguments);
+    passSwitch(counterOptions::ignoreGenerated, ignoreGenerated, arguments);
+    passSwitch(counterOptions::omitDuplicates, omitDuplicates, arguments);
     arguments.push_back(path);
     return arguments;
 }

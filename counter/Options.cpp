@@ -1,25 +1,105 @@
 #include "counter/Options.h"
 
+#include "common/CounterOptions.h"
+
 #include <cctype>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <utility>
 
 namespace qm::counter {
 
 namespace {
 
-bool sortKeyFromText(const std::string& text, SortKey& key)
+using counterOptions::Id;
+using counterOptions::Option;
+
+static_assert(std::size(counterOptions::formats) == 2, "one format for each OutputFormat");
+static_assert(std::size(counterOptions::sortKeys) == 7, "one key for each SortKey");
+
+// The option of the table that `argument` (a flag, without "=value") names, if any.
+const Option* optionNamed(const std::string& argument)
 {
-    static const std::pair<const char*, SortKey> keys[] = {
-        {"files", SortKey::Files},           {"name", SortKey::Name}, {"lines", SortKey::Lines},
-        {"blanks", SortKey::Blanks},         {"code", SortKey::Code}, {"comments", SortKey::Comments},
-        {"complexity", SortKey::Complexity},
-    };
-    for (const auto& [name, value] : keys)
-        if (text == name) {
-            key = value;
-            return true;
-        }
-    return false;
+    for (const Option& o : counterOptions::options)
+        if (argument == o.flag || (!o.shortFlag.empty() && argument == o.shortFlag))
+            return &o;
+    return nullptr;
+}
+
+// The index of `value` among the option's choices, or -1.
+int choiceIndex(const Option& o, const std::string& value)
+{
+    for (std::size_t i = 0; i < o.choices.size(); ++i)
+        if (value == o.choices[i])
+            return int(i);
+    return -1;
+}
+
+// Applies option `o` with `value` (empty for a switch) to `options`; an error message, or
+// nothing.
+std::string apply(const Option& o, const std::string& value, Options& options)
+{
+    if (!o.choices.empty()) {
+        const int index = choiceIndex(o, value);
+        if (index < 0)
+            return "unknown value '" + value + "' of " + std::string(o.flag) + ": use " +
+                   counterOptions::listed(o.choices);
+        if (o.id == Id::format)
+            options.format = OutputFormat(index);
+        else
+            options.sort = SortKey(index);
+        return {};
+    }
+    switch (o.id) {
+    case Id::byFile:
+        options.byFile = true;
+        break;
+    case Id::excludeExtensions:
+        for (auto& e : parseExtensionList(value))
+            options.excludedExtensions.push_back(std::move(e));
+        break;
+    case Id::markMinified:
+        options.markMinified = true;
+        break;
+    case Id::skipMinified: // leaving them out needs them found
+        options.skipMinified = options.markMinified = true;
+        break;
+    case Id::markGenerated:
+        options.markGenerated = true;
+        break;
+    case Id::skipGenerated:
+        options.skipGenerated = options.markGenerated = true;
+        break;
+    case Id::skipDuplicates:
+        options.skipDuplicates = true;
+        break;
+    case Id::verbose:
+        options.verbose = true;
+        break;
+    case Id::format:
+    case Id::sort:
+    case Id::languages:
+    case Id::help:
+    case Id::version:
+        break;
+    }
+    return {};
+}
+
+// What an option that prints something other than a count asks for.
+CommandLine::Action printingAction(Id id)
+{
+    switch (id) {
+    case Id::languages:
+        return CommandLine::Action::Languages;
+    case Id::help:
+        return CommandLine::Action::Help;
+    case Id::version:
+        return CommandLine::Action::Version;
+    default:
+        return CommandLine::Action::Count;
+    }
 }
 
 } // namespace
@@ -56,6 +136,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         result.error = std::move(message);
         return result;
     };
+    for (const Option& option : counterOptions::options)
+        if (!option.byDefault.empty())
+            apply(option, std::string(option.byDefault), o);
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string arg = arguments[i];
@@ -67,83 +150,30 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             optionsEnded = true;
             continue;
         }
-        std::string value;
-        bool hasInlineValue = false;
+        std::optional<std::string> value;
         if (const auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
             value = arg.substr(eq + 1);
             arg.resize(eq);
-            hasInlineValue = true;
         }
-        auto takeValue = [&](std::string& out) {
-            if (hasInlineValue) {
-                out = value;
-                return true;
-            }
-            if (i + 1 >= arguments.size())
-                return false;
-            out = arguments[++i];
-            return true;
-        };
-        auto flag = [&](bool& target) {
-            if (hasInlineValue)
-                return false;
-            target = true;
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--help" || arg == "-h") {
-            result.action = CommandLine::Action::Help;
-            return result;
-        } else if (arg == "--version" || arg == "-v") {
-            result.action = CommandLine::Action::Version;
-            return result;
-        } else if (arg == "--languages") {
-            result.action = CommandLine::Action::Languages;
-            return result;
-        } else if (arg == "--by-file") {
-            ok = flag(o.byFile);
-        } else if (arg == "--format" || arg == "-f") {
-            std::string f;
-            if (!takeValue(f))
-                return fail("option --format needs a value: tabular or json");
-            if (f == "json")
-                o.format = OutputFormat::Json;
-            else if (f == "tabular")
-                o.format = OutputFormat::Tabular;
-            else
-                return fail("unknown format '" + f + "': use tabular or json");
-        } else if (arg == "--sort" || arg == "-s") {
-            std::string s;
-            if (!takeValue(s))
-                return fail("option --sort needs a value");
-            if (!sortKeyFromText(s, o.sort))
-                return fail("unknown sort key '" + s +
-                            "': use files, name, lines, blanks, code, comments or complexity");
-        } else if (arg == "--exclude-ext" || arg == "-x") {
-            std::string list;
-            if (!takeValue(list))
-                return fail("option --exclude-ext needs a comma-separated list of extensions");
-            for (auto& e : parseExtensionList(list))
-                o.excludedExtensions.push_back(std::move(e));
-        } else if (arg == "--min") {
-            ok = flag(o.markMinified);
-        } else if (arg == "--no-min") {
-            ok = flag(o.skipMinified);
-            o.markMinified = true;
-        } else if (arg == "--gen") {
-            ok = flag(o.markGenerated);
-        } else if (arg == "--no-gen") {
-            ok = flag(o.skipGenerated);
-            o.markGenerated = true;
-        } else if (arg == "--no-duplicates") {
-            ok = flag(o.skipDuplicates);
-        } else if (arg == "--verbose") {
-            ok = flag(o.verbose);
-        } else {
+        const Option* option = optionNamed(arg);
+        if (!option)
             return fail("unknown option '" + arguments[i] + "' (see --help)");
+        if (option->value.empty()) {
+            if (value)
+                return fail("option " + arg + " takes no value");
+        } else if (!value) {
+            if (i + 1 >= arguments.size())
+                return fail(
+                    "option " + arg + " needs a value" +
+                    (option->choices.empty() ? " (see --help)" : ": " + counterOptions::listed(option->choices)));
+            value = arguments[++i];
         }
-        if (!ok)
-            return fail("option " + arg + " takes no value");
+        if (option->printsOnly) {
+            result.action = printingAction(option->id);
+            return result;
+        }
+        if (std::string error = apply(*option, value.value_or(std::string()), o); !error.empty())
+            return fail(std::move(error));
     }
     if (o.paths.empty())
         o.paths.push_back(".");
@@ -152,26 +182,38 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 
 std::string helpText()
 {
+    // Each option's flags in a column of their own, its description beside them, wrapped
+    // within the 79 columns of a terminal.
+    constexpr std::size_t indent = 26, width = 79;
+    std::string options;
+    for (const Option& option : counterOptions::options) {
+        const std::string flags = "  " + counterOptions::flagsOf(option);
+        std::string line = flags + std::string(indent > flags.size() + 1 ? indent - flags.size() : 1, ' ');
+        std::size_t column = line.size();
+        bool first = true;
+        for (std::istringstream words(counterOptions::description(option)); words;) {
+            std::string word;
+            if (!(words >> word))
+                break;
+            if (!first && column + 1 + word.size() > width) {
+                line += "\n" + std::string(indent, ' ');
+                column = indent;
+            } else if (!first) {
+                line += ' ';
+                ++column;
+            }
+            line += word;
+            column += word.size();
+            first = false;
+        }
+        options += line + "\n";
+    }
     return "Usage: scc [options] [path ...]\n"
            "Counts lines of code, comments and blank lines of the files under each path\n"
            "(default: the current folder), by language.\n"
            "\n"
-           "Options:\n"
-           "  --by-file               list every file under its language\n"
-           "  -f, --format FORMAT     tabular (default) or json\n"
-           "  -s, --sort KEY          order languages and files by files, name, lines,\n"
-           "                          blanks, code, comments or complexity (default: files)\n"
-           "  -x, --exclude-ext LIST  skip files with these extensions (comma-separated)\n"
-           "  --min                   mark minified files (average line of 255 bytes or more)\n"
-           "  --no-min                leave minified files out\n"
-           "  --gen                   mark generated files (a generator's marker, such as\n"
-           "                          \"do not edit\", in a comment near the top)\n"
-           "  --no-gen                leave generated files out\n"
-           "  --no-duplicates         leave out files identical to one already counted\n"
-           "  --verbose               report unreadable files and folders on standard error\n"
-           "  --languages             list the languages and the file names they are known by\n"
-           "  -h, --help              show this help\n"
-           "  -v, --version           show the version\n"
+           "Options:\n" +
+           options +
            "\n"
            "Folders named .git, .hg and .svn are skipped, and so is whatever .ignore files\n"
            "exclude and, in a git work tree, its .gitignore and .git/info/exclude files and\n"

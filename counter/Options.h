@@ -5,10 +5,11 @@
 
 namespace qm::counter {
 
+// In the order of their names among the choices of the option table (common/CounterOptions.h).
 enum class OutputFormat { Tabular, Json };
 enum class SortKey { Files, Name, Lines, Blanks, Code, Comments, Complexity };
 
-// The counter's command line.
+// The counter's command line (its options: common/CounterOptions.h).
 struct Options {
     std::vector<std::string> paths;
     bool byFile = false;
@@ -27,7 +28,8 @@ struct Options {
 };
 
 // What the command line asks for: a count, the help text, the version, the list of
-// languages, or nothing but an error message (exit status 2).
+// languages, or nothing but an error message (exit status 2). Read by the option table,
+// its defaults first.
 struct CommandLine {
     enum class Action { Count, Help, Version, Languages, Error } action = Action::Count;
     Options options;
@@ -39,6 +41,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // Splits "a, .B ,c" into {"a", "b", "c"}.
 std::vector<std::string> parseExtensionList(const std::string& text);
 
+// The usage, every option of the table with its description, and the rules.
 std::string helpText();
 std::string versionText();
 

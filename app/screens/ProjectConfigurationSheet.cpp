@@ -1,5 +1,6 @@
 #include "app/screens/ProjectConfigurationSheet.h"
 
+#include "common/CounterOptions.h"
 #include "core/Project.h"
 
 #include <QCheckBox>
@@ -12,6 +13,15 @@
 
 namespace qm {
 
+namespace {
+
+QString label(const counterOptions::CountingOption& option)
+{
+    return QString::fromUtf8(option.label.data(), qsizetype(option.label.size()));
+}
+
+} // namespace
+
 ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, std::shared_ptr<Project> project,
                                                      std::function<void()> onSave, QWidget* parent)
     : QDialog(parent), isPresented_(std::move(isPresented)), project_(std::move(project)), onSave_(std::move(onSave))
@@ -21,18 +31,18 @@ ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, 
     setFixedSize(300, 300);
 
     excludeExtensions_ = new QLineEdit(QString::fromStdString(project_->ignoreExtensions), this);
-    excludeExtensions_->setPlaceholderText(QStringLiteral("Extensions to ignore (comma-separated)"));
+    excludeExtensions_->setPlaceholderText(label(counterOptions::ignoreExtensions));
     excludeExtensions_->setClearButtonEnabled(true);
     // The field's own label, which stays once the placeholder has given
     // way to what is typed; it names the field for a screen reader and
     // Alt+E goes to it.
     auto* extensionsLabel = new QLabel(QStringLiteral("&Extensions to ignore:"), this);
     extensionsLabel->setBuddy(excludeExtensions_);
-    ignoreMinified_ = new QCheckBox(QStringLiteral("Ignore minified files"), this);
+    ignoreMinified_ = new QCheckBox(label(counterOptions::ignoreMinified), this);
     ignoreMinified_->setChecked(project_->ignoreMinified);
-    ignoreGenerated_ = new QCheckBox(QStringLiteral("Ignore generated files"), this);
+    ignoreGenerated_ = new QCheckBox(label(counterOptions::ignoreGenerated), this);
     ignoreGenerated_->setChecked(project_->ignoreGenerated);
-    omitDuplicates_ = new QCheckBox(QStringLiteral("Omit duplicates"), this);
+    omitDuplicates_ = new QCheckBox(label(counterOptions::omitDuplicates), this);
     omitDuplicates_->setChecked(project_->omitDuplicates);
     save_ = new QPushButton(QStringLiteral("Save settings"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);

@@ -50,6 +50,8 @@ struct SlotBarPlacer {
 
     // The bar's outline: rounded at its free end, whichever way from the base it reaches.
     RoundedRectangleBarShape shape(const CornerRadius& radius) const { return barShape(radius, axis, fraction < 0); }
+    // The axis its value runs along.
+    kit::Axis valueAxis() const { return axis; }
 };
 
 // A floating bar of a ranged chart: barWidth of its slot wide, centred, and
@@ -72,6 +74,8 @@ struct RangedBarPlacer {
     // The bar's outline: a floating bar has no base, so its upper end is
     // its top, below zero too.
     RoundedRectangleBarShape shape(const CornerRadius& radius) const { return barShape(radius); }
+    // The axis its values run along.
+    kit::Axis valueAxis() const { return kit::Axis::vertical; }
 
 private:
     kit::Rect rect(kit::Size slot, bool started) const
@@ -182,6 +186,11 @@ kit::View barSeries(const std::shared_ptr<ChartData>& chartData, const std::vect
             content.onFocusChange = touchWhileFocused(data, {mark.frame.midX(), mark.frame.midY()}, bounds);
         return content;
     };
+    // A bar narrower than a pixel is a rectangle: its corners, held to half
+    // its width, cannot show.
+    if (!bars->empty())
+        style.rectangleBelow = bars->front().placer.valueAxis() == kit::Axis::vertical ? kit::Size{1, 0}
+                                                                                       : kit::Size{0, 1};
     return growsOnAppear(kit::Marks(std::move(layout), std::move(style)).accessibilityFocusable(), data, started);
 }
 

@@ -1,13 +1,13 @@
-// The outline of a dense, monotone stroke: each subpath is flattened, the
-// extremes of the flattened line are kept per sample column, and the round
-// pen's reach above and below is taken from the columns within one radius.
+// The band of a dense, monotone stroke: its subpath is flattened on the
+// device, the extremes of the flattened line are kept per sample column, and
+// the round pen's reach above and below is taken from the columns within one
+// radius.
 //
 // Sections:
 //   reading a subpath   Along, controlPoints, monotoneReading (a subpath read along its axis)
 //   flattening          squaredDistanceToSegment, flatten
 //   the pen's reach     Extreme, Column, Envelope (the reach above and below, column by column)
-//   outlines            Pieces, addOutline (closed polygons cut at device pixel edges)
-//   entry points        pixelOf, denseStroke, denseStrokeOutline, denseStrokeBand
+//   entry points        pixelOf, denseStroke, denseStrokeBand
 
 #include "kit/base/DenseStroke.h"
 
@@ -15,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <vector>
 
 namespace kit {
@@ -175,11 +174,11 @@ struct Column {
 // The round pen's reach above and below a monotone subpath, along u.
 class Envelope {
 public:
-    // The envelope of `s` mapped by `map` (the identity when none).
-    Envelope(const Subpath& s, const Reading& reading, double radius, double step, const AffineTransform* map = nullptr)
+    // The envelope of `s` mapped by `map`.
+    Envelope(const Subpath& s, const Reading& reading, double radius, double step, const AffineTransform& map)
         : radius_(radius), step_(step)
     {
-        auto mapped = [map](Point p) { return map ? map->apply(p) : p; };
+        auto mapped = [&map](Point p) { return map.apply(p); };
         // The subpath as a line along u (increasing), curves flattened.
         thread_local std::vector<Along> line;
         line.assign(1, reading.of(mapped(s.start)));
@@ -266,115 +265,6 @@ private:
     std::vector<Column> columns_;
 };
 
-// The outline in pieces along the subpaths' axis, cut at device pixel edges.
-class Pieces {
-public:
-    // Cut every `width` device pixels when the transform keeps the axes and
-    // every subpath runs along the same one; in one piece otherwise.
-    Pieces(const AffineTransform& toDevice, const std::vector<Reading>& readings, double width)
-    {
-        const bool keepsAxes = toDevice.b == 0 && toDevice.c == 0;
-        const bool oneAxis = std::all_of(readings.begin(), readings.end(),
-                                         [&](const Reading& r) { return r.alongY == readings.front().alongY; });
-        if (keepsAxes && oneAxis && !readings.empty()) {
-            const bool alongY = readings.front().alongY;
-            scale_ = alongY ? toDevice.d : toDevice.a;
-            offset_ = alongY ? toDevice.ty : toDevice.tx;
-            width_ = width;
-        }
-    }
-
-    // The places (u, ascending) between `from` and `to` where pieces meet.
-    std::vector<double> cuts(const Reading& reading, double from, double to) const
-    {
-        std::vector<double> result;
-        if (!width_)
-            return result;
-        const double d0 = device(reading, from), d1 = device(reading, to);
-        for (double k = std::floor(std::min(d0, d1) / width_) + 1; k * width_ < std::max(d0, d1); ++k) {
-            const double coordinate = (k * width_ - offset_) / scale_;
-            result.push_back(reading.backwards ? -coordinate : coordinate);
-        }
-        std::sort(result.begin(), result.end());
-        return result;
-    }
-
-    // The piece a polygon between `from` and `to` belongs to.
-    Path& piece(const Reading& reading, double from, double to)
-    {
-        const double key = width_ ? std::floor(device(reading, (from + to) / 2) / width_) : 0;
-        return pieces_[key];
-    }
-
-    std::vector<Path> take()
-    {
-        std::vector<Path> result;
-        for (auto& [key, path] : pieces_)
-            result.push_back(std::move(path));
-        return result;
-    }
-
-private:
-    double device(const Reading& reading, double u) const { return scale_ * (reading.backwards ? -u : u) + offset_; }
-
-    double scale_ = 1, offset_ = 0;
-    double width_ = 0;
-    std::map<double, Path> pieces_;
-};
-
-// Adds the outline of one subpath's stroke: closed polygons along the top
-// forwards and back along the bottom, turned round where the reading
-// mirrors the plane once, so that every polygon winds the same way.
-void addOutline(const Envelope& envelope, const Reading& reading, double step, Pieces& pieces)
-{
-    std::vector<double> places;
-    const double from = envelope.from(), to = envelope.to();
-    const std::size_t count = std::size_t(std::ceil((to - from) / step));
-    const std::vector<double> cuts = pieces.cuts(reading, from, to);
-    places.reserve(count + 1 + cuts.size());
-    for (std::size_t k = 0; k <= count; ++k)
-        places.push_back(std::min(to, from + double(k) * step));
-    std::vector<double> merged(places.size() + cuts.size());
-    std::merge(places.begin(), places.end(), cuts.begin(), cuts.end(), merged.begin());
-
-    std::vector<Along> high, low;
-    auto flush = [&] {
-        if (high.size() >= 2) {
-            std::vector<Point> polygon;
-            polygon.reserve(high.size() + low.size());
-            for (const Along& a : high)
-                polygon.push_back(reading.of(a));
-            for (auto it = low.rbegin(); it != low.rend(); ++it)
-                polygon.push_back(reading.of(*it));
-            if (reading.alongY != reading.backwards)
-                std::reverse(polygon.begin(), polygon.end());
-            Path& piece = pieces.piece(reading, high.front().u, high.back().u);
-            piece.addLines(polygon);
-            piece.closeSubpath();
-        }
-        high.clear();
-        low.clear();
-    };
-    auto cut = cuts.begin();
-    for (double u : merged) {
-        const auto reach = envelope.at(u);
-        if (reach) {
-            high.push_back({u, reach->first});
-            low.push_back({u, reach->second});
-        }
-        if (cut != cuts.end() && u == *cut) {
-            // The next piece starts where this one ends.
-            ++cut;
-            flush();
-            if (reach) {
-                high.push_back({u, reach->first});
-                low.push_back({u, reach->second});
-            }
-        }
-    }
-    flush();
-}
-
 // Sampled every quarter pixel, the band follows a line whose points lie
 // further apart too (its curves are flattened first); beyond a point every
 // 16 pixels a stroke is too short a line for the band's cost per pixel of
@@ -394,8 +284,8 @@ double pixelOf(const AffineTransform& t)
 
 namespace {
 
-// A stroke the outline or band can stand for, read: its subpaths, how each
-// runs, the pen's radius and a device pixel's length in the path's space.
+// A stroke the band can stand for, read: its subpaths, how each runs, the
+// pen's radius and a device pixel's length in the path's space.
 struct DenseStroke {
     std::vector<Subpath> subpaths;
     std::vector<Reading> readings;
@@ -405,7 +295,7 @@ struct DenseStroke {
 
 // A stroke of at least `density` segments a pixel its subpaths span.
 std::optional<DenseStroke> denseStroke(const Path& path, const StrokeStyle& style, const AffineTransform& toDevice,
-                                       double density = 1)
+                                       double density)
 {
     DenseStroke stroke;
     stroke.pixel = pixelOf(toDevice);
@@ -446,22 +336,6 @@ std::optional<DenseStroke> denseStroke(const Path& path, const StrokeStyle& styl
 
 } // namespace
 
-std::optional<std::vector<Path>> denseStrokeOutline(const Path& path, const StrokeStyle& style,
-                                                    const AffineTransform& toDevice)
-{
-    const std::optional<DenseStroke> stroke = denseStroke(path, style, toDevice);
-    if (!stroke)
-        return std::nullopt;
-    // Qt's rasteriser slows down sharply on one outline with thousands of
-    // edges; pieces 64 pixels wide keep each fill small.
-    const double step = stroke->pixel / 4;
-    Pieces pieces(toDevice, stroke->readings, 64);
-    for (std::size_t i = 0; i < stroke->subpaths.size(); ++i)
-        addOutline(Envelope(stroke->subpaths[i], stroke->readings[i], stroke->radius, step), stroke->readings[i], step,
-                   pieces);
-    return pieces.take();
-}
-
 std::optional<DenseStrokeBand> denseStrokeBand(const Path& path, const StrokeStyle& style,
                                                const AffineTransform& toDevice)
 {
@@ -480,7 +354,7 @@ std::optional<DenseStrokeBand> denseStrokeBand(const Path& path, const StrokeSty
     Reading reading = stroke->readings.front();
     if ((reading.alongY ? toDevice.d : toDevice.a) < 0)
         reading.backwards = !reading.backwards;
-    const Envelope envelope(subpath, reading, stroke->radius / stroke->pixel, DenseStrokeBand::step, &toDevice);
+    const Envelope envelope(subpath, reading, stroke->radius / stroke->pixel, DenseStrokeBand::step, toDevice);
     // The samples on the device's quarter pixels, from below the stroke's
     // start to past its end along the axis.
     const double from = reading.backwards ? -envelope.to() : envelope.from();

@@ -75,6 +75,21 @@ public:
     // Reading.
     const std::vector<Element>& elements() const;
     void forEach(const std::function<void(const Element&)>& visit) const;
+    // `visit(point)` for each element's end, then its control points: the path
+    // lies within their hull, so a box or side test needs no curve extrema.
+    template <class Visit>
+    void forEachPoint(Visit visit) const
+    {
+        for (const Element& e : elements()) {
+            if (e.type == Element::Type::closeSubpath)
+                continue;
+            visit(e.point);
+            if (e.type == Element::Type::quadCurve || e.type == Element::Type::curve)
+                visit(e.control1);
+            if (e.type == Element::Type::curve)
+                visit(e.control2);
+        }
+    }
     bool isEmpty() const { return elements().empty(); }
     std::optional<Point> currentPoint() const { return current_; }
     // Tight box of every segment, curve extrema included, control points not.

@@ -61,6 +61,10 @@ struct DisplayItem {
 
     // fill, stroke, hitArea
     Path path;
+    // fill: where set, the item is these rectangles (item space) in place of
+    // `path`, each filled in turn as a fill of its own would be (a run of
+    // marks too thin for their shapes to show, drawn as one item).
+    std::shared_ptr<const std::vector<Rect>> rects;
     // hitArea: where set, the hit area is these paths, a hit in any of them
     // (the many areas of one view that show nothing), in place of `path`.
     std::shared_ptr<const std::vector<Path>> areas;
@@ -77,13 +81,13 @@ struct DisplayItem {
     std::vector<RGBA> layerColors;
 
     // The item's bounds in host coordinates (transform applied; for strokes
-    // the box of the stroke's outline; for a hit area of many `areas` the
-    // box of them all).
+    // the box of the stroke's outline; for a hit area of many `areas` or a
+    // fill of `rects` the box of them all).
     Rect hostBounds() const;
     // Whether `hostPoint` falls in the item's hit area (kit's hit rules:
     // fill rule for fills, the stroke outline for strokes, the frame for text
-    // and images, any of its `areas` for a hit area of many), clips
-    // included, ignoring opacity.
+    // and images, any of its `areas` for a hit area of many, any of its
+    // `rects` for a fill of them), clips included, ignoring opacity.
     bool hitTest(Point hostPoint) const;
     // View opacity times the paint's alpha, as doubles.
     double effectiveOpacity() const;

@@ -56,6 +56,14 @@ struct MarksStyle {
     // one; called only when the tree is asked for. None: the marks are no
     // elements.
     std::function<AccessibilityElementContent(int index, const Mark& mark, const Rect& bounds)> accessibility;
+    // A mark narrower than rectangleBelow.width or shorter than its height
+    // (points) is drawn as its frame's rectangle, and a run of such marks in
+    // one flat colour and opacity as one item of their rectangles (and one of
+    // their areas): a shape whose corners are held to half its thickness (a
+    // bar's) cannot show them there, and thousands of marks a fraction of a
+    // point wide would cost an item and a path each. 0 × 0: every mark as its
+    // shape.
+    Size rectangleBelow{0, 0};
 };
 
 // Many marks standing in one view: a single node that takes the whole
@@ -74,7 +82,8 @@ struct MarksStyle {
 // longer listed is gone at once, or, in an animated update, fades out where
 // it stood, taking no presses.
 //
-// The marks are drawn in list order, each as its area then its shape; a
+// The marks are drawn in list order, each as its area then its shape (a run
+// of thin marks as its areas then its rectangles, see rectangleBelow); a
 // press on any of them lands on the view.
 //
 //   kit::Marks([values](kit::Size size) {

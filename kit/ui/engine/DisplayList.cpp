@@ -42,24 +42,14 @@ double paintAlpha(const Paint& paint)
 // thousands of paths tried at every press.
 bool mayContain(const Path& path, Point p)
 {
-    using Type = Path::Element::Type;
     bool any = false, left = false, right = false, above = false, below = false;
-    const auto add = [&](Point q) {
+    path.forEachPoint([&](Point q) {
         any = true;
         left = left || q.x <= p.x;
         right = right || q.x >= p.x;
         above = above || q.y <= p.y;
         below = below || q.y >= p.y;
-    };
-    for (const Path::Element& e : path.elements()) {
-        if (e.type == Type::closeSubpath)
-            continue;
-        add(e.point);
-        if (e.type == Type::quadCurve || e.type == Type::curve)
-            add(e.control1);
-        if (e.type == Type::curve)
-            add(e.control2);
-    }
+    });
     return any && left && right && above && below;
 }
 
@@ -78,6 +68,12 @@ Rect DisplayItem::hostBounds() const
         }
         [[fallthrough]];
     case Kind::fill:
+        if (rects) {
+            local = Rect::null();
+            for (const Rect& r : *rects)
+                local = local.unionWith(r);
+            break;
+        }
         local = path.boundingRect();
         break;
     case Kind::stroke: {
@@ -133,6 +129,8 @@ bool DisplayItem::hitTest(Point hostPoint) const
             });
         [[fallthrough]];
     case Kind::fill:
+        if (rects)
+            return std::any_of(rects->begin(), rects->end(), [&](const Rect& r) { return r.contains(p); });
         return path.contains(p, fillStyle.eoFill);
     case Kind::stroke:
         return strokeOutline(path, strokeStyle).contains(QPointF(p.x, p.y));

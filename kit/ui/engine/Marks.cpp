@@ -67,6 +67,46 @@ struct MarksState {
     std::optional<std::uint64_t> token;
 };
 
+// Consecutive marks drawn as their rectangles, in one colour and opacity:
+// their areas and frames in the view's coordinates, drawn as two items.
+struct ThinRun {
+    Color colour;
+    std::optional<DrawState> state;
+    std::vector<Rect> areas, frames;
+
+    bool takes(const Color& c, const DrawState& s) const
+    {
+        return !state || (c == colour && s.opacity == state->opacity && s.hittable == state->hittable);
+    }
+    void add(const Color& c, const DrawState& s, const Rect& area, const Rect& frame)
+    {
+        if (!state) {
+            colour = c;
+            state = s;
+        }
+        areas.push_back(area);
+        frames.push_back(frame);
+    }
+};
+
+// Draws the run's areas (in `areaColor`, if any) and then its rectangles, and empties it.
+void flush(Node& node, DisplayListBuilder& builder, ThinRun& run, const std::optional<Color>& areaColor)
+{
+    if (!run.state)
+        return;
+    const auto item = [&](std::vector<Rect>& rects, const Paint& paint) {
+        DisplayItem made;
+        made.kind = DisplayItem::Kind::fill;
+        made.rects = std::make_shared<const std::vector<Rect>>(std::move(rects));
+        made.paint = paint;
+        builder.addItem(node, *run.state, std::move(made));
+    };
+    if (areaColor)
+        item(run.areas, *areaColor);
+    item(run.frames, Paint(run.colour));
+    run = ThinRun{};
+}
+
 class MarksPrimitive final : public Primitive {
 public:
     MarksPrimitive(std::function<std::vector<Mark>(Size)> marks, MarksStyle style)
@@ -195,15 +235,26 @@ public:
         std::optional<Color> areaColor;
         if (style_.areaColor)
             areaColor = unpremultiplied(premultiplied(env.resolve(*style_.areaColor)));
+        ThinRun run;
         for (PlacedMark& m : s.marks) {
             DrawState own = state;
             if (!m.fade.presented.empty())
                 own.opacity *= std::clamp(m.fade.presented[0], 0.0, 1.0);
             if (m.leaving)
                 own.hittable = false;
+            const Rect a = rectOf(m.area);
+            const Rect f = rectOf(m.frame);
+            const bool flat = m.color.presented.size() == 4;
+            if (flat && (f.width() < style_.rectangleBelow.width || f.height() < style_.rectangleBelow.height)) {
+                const Color colour = unpremultiplied(m.color.presented);
+                if (!run.takes(colour, own))
+                    flush(node, builder, run, areaColor);
+                run.add(colour, own, a, f);
+                continue;
+            }
+            flush(node, builder, run, areaColor);
             const AffineTransform& base = state.transform;
             if (areaColor) {
-                const Rect a = rectOf(m.area);
                 DisplayItem item;
                 item.kind = DisplayItem::Kind::fill;
                 item.path = Path::rect(Rect(0, 0, a.width(), a.height()));
@@ -212,16 +263,15 @@ public:
                 own.transform = AffineTransform::translation(a.minX(), a.minY()).concatenating(base);
                 builder.addItem(node, own, std::move(item));
             }
-            const Rect f = rectOf(m.frame);
             DisplayItem item;
             item.kind = DisplayItem::Kind::fill;
             item.frame = Rect(0, 0, f.width(), f.height());
             item.path = m.pathIn(f.size);
-            item.paint = m.color.presented.size() == 4 ? Paint(unpremultiplied(m.color.presented))
-                                                       : resolvedPaint(m.mark.paint, env);
+            item.paint = flat ? Paint(unpremultiplied(m.color.presented)) : resolvedPaint(m.mark.paint, env);
             own.transform = AffineTransform::translation(f.minX(), f.minY()).concatenating(base);
             builder.addItem(node, own, std::move(item));
         }
+        flush(node, builder, run, areaColor);
         addElements(node, builder, state, s);
     }
 

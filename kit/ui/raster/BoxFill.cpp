@@ -10,8 +10,8 @@
 
 #include "kit/ui/raster/BoxFill.h"
 
-#include "kit/ui/raster/ConvexFill.h"
 #include "kit/ui/raster/RasterTarget.h"
+#include "kit/ui/raster/ShapeFill.h"
 
 #include <QBrush>
 #include <QLinearGradient>
@@ -327,6 +327,15 @@ std::optional<BoxParts> boxParts(const Path& path, const AffineTransform& toDevi
     return parts;
 }
 
+std::array<PixelSpan, 3> pixelSpans(double from, double to)
+{
+    const double firstWhole = std::ceil(from), lastWhole = std::floor(to);
+    if (lastWhole < firstWhole) // within one pixel
+        return {PixelSpan{int(std::floor(from)), 1, to - from}, PixelSpan{}, PixelSpan{}};
+    return {PixelSpan{int(std::floor(from)), 1, firstWhole - from},
+            PixelSpan{int(firstWhole), int(lastWhole - firstWhole), 1}, PixelSpan{int(lastWhole), 1, to - lastWhole}};
+}
+
 void fillPixelRect(QPainter& painter, const Rect& rect, const QBrush& brush)
 {
     const std::optional<RasterTarget> target = RasterTarget::of(painter);
@@ -344,24 +353,8 @@ void fillPixelRect(QPainter& painter, const Rect& rect, const QBrush& brush)
         painter.setRenderHint(QPainter::Antialiasing, antialiased);
         return;
     }
-    // Along each axis: the partly covered pixel before the whole ones, the
-    // whole ones, the partly covered one after, as (start, length, coverage).
-    struct Span {
-        int start = 0, length = 0;
-        double coverage = 0;
-    };
-    auto spans = [](double from, double to, std::array<Span, 3>& out) {
-        const double firstWhole = std::ceil(from), lastWhole = std::floor(to);
-        if (lastWhole < firstWhole) { // within one pixel
-            out = {Span{int(std::floor(from)), 1, to - from}, Span{}, Span{}};
-            return;
-        }
-        out = {Span{int(std::floor(from)), 1, firstWhole - from}, Span{int(firstWhole), int(lastWhole - firstWhole), 1},
-               Span{int(lastWhole), 1, to - lastWhole}};
-    };
-    std::array<Span, 3> columns, rows;
-    spans(rect.minX(), rect.maxX(), columns);
-    spans(rect.minY(), rect.maxY(), rows);
+    const std::array<PixelSpan, 3> columns = pixelSpans(rect.minX(), rect.maxX());
+    const std::array<PixelSpan, 3> rows = pixelSpans(rect.minY(), rect.maxY());
     // Each piece in the brush's colour at its own alpha: the painter's
     // opacity stays put, since changing it costs Qt more than a thin fill.
     const double opacity = painter.opacity();
@@ -369,8 +362,8 @@ void fillPixelRect(QPainter& painter, const Rect& rect, const QBrush& brush)
     const QColor colour = brush.color();
     const double alpha = colour.alphaF() * opacity;
     const auto pieces = [&](auto&& fill) {
-        for (const Span& row : rows)
-            for (const Span& column : columns) {
+        for (const PixelSpan& row : rows)
+            for (const PixelSpan& column : columns) {
                 const double coverage = row.coverage * column.coverage;
                 if (row.length > 0 && column.length > 0 && coverage > 0)
                     fill(QRect(column.start, row.start, column.length, row.length), coverage);
@@ -386,9 +379,7 @@ void fillPixelRect(QPainter& painter, const Rect& rect, const QBrush& brush)
     }
     if (target) {
         pieces([&](const QRect& piece, double coverage) {
-            QColor tinted = colour;
-            tinted.setAlphaF(float(std::min(1.0, alpha * coverage)));
-            target->blend(piece, qPremultiply(tinted.rgba64()).toArgb32());
+            target->blend(piece, RasterTarget::tinted(colour, alpha * coverage));
         });
         return;
     }
@@ -424,7 +415,7 @@ bool fillAsBox(QPainter& painter, const Path& path, const QBrush& brush)
     painter.resetTransform();
     fillPixelRect(painter, parts->body, deviceBrush);
     for (const Path& cap : parts->caps)
-        if (!fillAsConvex(painter, cap, deviceBrush))
+        if (!fillAsShape(painter, cap, deviceBrush))
             painter.fillPath(cap.toQPainterPath(), deviceBrush);
     painter.setWorldTransform(world);
     return true;

@@ -15,6 +15,7 @@
 #include "kit/base/Rect.h"
 #include "kit/base/StrokeStyle.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,16 @@ struct BoxParts {
 // curve lies wholly in its upper or lower half, and the body is at least a
 // pixel row tall. Nothing otherwise.
 std::optional<BoxParts> boxParts(const Path& path, const AffineTransform& toDevice);
+
+// The pixels from `from` to `to` along one axis (device pixels): the partly
+// covered one before the whole ones, the whole ones, the partly covered one
+// after, each as its first pixel, their count and the share of each covered
+// (one partly covered pixel alone when both ends lie in it).
+struct PixelSpan {
+    int start = 0, length = 0;
+    double coverage = 0;
+};
+std::array<PixelSpan, 3> pixelSpans(double from, double to);
 
 // Fills `rect` (device pixels; the painter's transform is the identity) with
 // `brush` as an antialiased fill would: in a plain colour, its whole pixels

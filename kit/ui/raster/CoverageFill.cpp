@@ -6,8 +6,8 @@
 //   edges      floorOf, ceilOf, Edge, addCut: an edge cut to the area's columns
 //   the band   Band, addPiece, addEdge: what each edge adds to the cells of its rows
 //   reading    coverageOf, readBlock: a row's running sums as coverages, a block at a time
-//   the rows   forEachCoveredRow: the bands in turn, each row's runs left to right
-//   filling    withinReach, plainColour, fillCovered, fillPolygons
+//   the rows   coveredRows, forEachCoveredRow: the bands in turn, each row's runs left to right
+//   filling    withinReach, plainColour, blendRun, fillCovered, coverageRuns, fillRuns, fillPolygons
 
 #include "kit/ui/raster/CoverageFill.h"
 
@@ -34,6 +34,9 @@ namespace kit::detail {
 namespace {
 
 constexpr double farthest = 1 << 24;
+// The shortest run of one coverage handed over whole (forEachCoveredRow):
+// shorter ones cost less blended with their neighbours at each pixel's coverage.
+constexpr int wholeRun = 16;
 
 // floor and ceil of a value within reach (well inside an int), without the
 // library call they take on processors before SSE4.1.
@@ -220,15 +223,12 @@ void readBlock(float* cells, std::uint8_t* out, float& sum)
 }
 #endif
 
-} // namespace
-
-void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row)
-{
-    forEachCoveredRow(polygons, area, row, nullptr);
-}
-
-void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row,
-                       const CoveredRun& run)
+// The rows of the coverage (forEachCoveredRow), with the callbacks of the
+// caller's own types, called directly: a fill's rows reach them thousands
+// of times a frame. `run` is used when `runs`.
+template <class Row, class Run>
+void coveredRows(std::span<const std::vector<Point>> polygons, const QRect& area, const Row& row, const Run& run,
+                 bool runs)
 {
     if (area.isEmpty())
         return;
@@ -337,7 +337,7 @@ void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect
                     return;
                 }
                 // A run long enough to pay for a call of its own.
-                if (run && to - position >= 64) {
+                if (runs && to - position >= wholeRun) {
                     flush();
                     run(y, x0 + position, to - position, c);
                     return;
@@ -383,6 +383,20 @@ void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect
     }
 }
 
+} // namespace
+
+void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row)
+{
+    coveredRows(
+        polygons, area, row, [](int, int, int, std::uint8_t) {}, false);
+}
+
+void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row,
+                       const CoveredRun& run)
+{
+    coveredRows(polygons, area, row, run, bool(run));
+}
+
 bool withinReach(std::span<const std::vector<Point>> polygons)
 {
     for (const std::vector<Point>& points : polygons)
@@ -403,28 +417,83 @@ std::optional<std::uint32_t> plainColour(const QPainter& painter, const QBrush& 
 
 namespace {
 
+// Blends `premultiplied` over a run of `count` pixels of `target` from (from,
+// y), at one coverage (the inside of a shape, of a translucent colour too:
+// at one alpha, four pixels at a time) or at each pixel's.
+void blendRun(const RasterTarget& target, std::uint32_t premultiplied, int y, int from, int count,
+              std::uint8_t coverage)
+{
+    const std::uint32_t colour = coverage == 255 ? premultiplied : RasterTarget::scaled(premultiplied, coverage);
+    target.forEachRow(QRect(from, y, count, 1),
+                      [&](std::uint32_t* pixels, int, int, int n) { RasterTarget::blendRow(pixels, n, colour); });
+}
+
+void blendRun(const RasterTarget& target, std::uint32_t premultiplied, int y, int from, int count,
+              const std::uint8_t* coverage)
+{
+    target.forEachRow(QRect(from, y, count, 1), [&](std::uint32_t* pixels, int x, int, int n) {
+        RasterTarget::blendCovered(pixels, n, premultiplied, coverage + (x - from));
+    });
+}
+
 // Blends `premultiplied` over the pixels of `target` at the coverage of
 // `polygons` (device pixels).
 void fillCovered(const RasterTarget& target, std::span<const std::vector<Point>> polygons, std::uint32_t premultiplied)
 {
     if (premultiplied == 0)
         return;
-    const CoveredRun whole = [&](int y, int from, int count, std::uint8_t coverage) {
-        const std::uint32_t colour = coverage == 255 ? premultiplied : RasterTarget::scaled(premultiplied, coverage);
-        target.forEachRow(QRect(from, y, count, 1),
-                          [&](std::uint32_t* pixels, int, int, int n) { RasterTarget::blendRow(pixels, n, colour); });
-    };
-    forEachCoveredRow(
+    coveredRows(
         polygons, target.area(),
         [&](int y, int from, const std::uint8_t* coverage, int count) {
-            target.forEachRow(QRect(from, y, count, 1), [&](std::uint32_t* pixels, int x, int, int n) {
-                RasterTarget::blendCovered(pixels, n, premultiplied, coverage + (x - from));
-            });
+            blendRun(target, premultiplied, y, from, count, coverage);
         },
-        whole);
+        [&](int y, int from, int count, std::uint8_t coverage) {
+            blendRun(target, premultiplied, y, from, count, coverage);
+        },
+        true);
 }
 
 } // namespace
+
+void coverageRuns(std::span<const std::vector<Point>> polygons, const QRect& area, CoverageRuns& out)
+{
+    out.area = area;
+    out.runs.clear();
+    out.coverages.clear();
+    coveredRows(
+        polygons, area,
+        [&](int y, int from, const std::uint8_t* coverage, int count) {
+            out.runs.push_back({y, from, count, std::uint32_t(out.coverages.size()), false});
+            out.coverages.insert(out.coverages.end(), coverage, coverage + count);
+        },
+        [&](int y, int from, int count, std::uint8_t coverage) {
+            out.runs.push_back({y, from, count, coverage, true});
+        },
+        true);
+}
+
+bool fillRuns(QPainter& painter, const CoverageRuns& runs, const QBrush& brush)
+{
+    const std::optional<std::uint32_t> colour = plainColour(painter, brush);
+    const std::optional<RasterTarget> target = colour ? RasterTarget::of(painter) : std::nullopt;
+    if (!target || target->area() != runs.area)
+        return false;
+    if (*colour == 0)
+        return true;
+    for (const CoverageRuns::Run& run : runs.runs) {
+        if (run.whole)
+            blendRun(*target, *colour, run.y, run.from, run.count, std::uint8_t(run.coverage));
+        else
+            blendRun(*target, *colour, run.y, run.from, run.count, runs.coverages.data() + run.coverage);
+    }
+    return true;
+}
+
+std::optional<QRect> targetArea(QPainter& painter)
+{
+    const std::optional<RasterTarget> target = RasterTarget::of(painter);
+    return target ? std::optional<QRect>(target->area()) : std::nullopt;
+}
 
 bool fillPolygons(QPainter& painter, std::span<const std::vector<Point>> polygons, const QBrush& brush)
 {

@@ -39,12 +39,45 @@ inline void forEachCoveredRow(const std::vector<Point>& polygon, const QRect& ar
     forEachCoveredRow(std::span(&polygon, 1), area, row);
 }
 
-// The same, with `run(y, from, count, coverage)` for each long run of a row
-// whose pixels all take one coverage (the inside of a shape between its
-// edges), which `row` then does not see: a caller fills such a run at once.
+// The same, with `run(y, from, count, coverage)` for each run of 16 pixels
+// or more of a row whose pixels all take one coverage (the inside of a shape
+// between its edges), which `row` then does not see: a caller fills such a
+// run at once.
 using CoveredRun = std::function<void(int y, int from, int count, std::uint8_t coverage)>;
 void forEachCoveredRow(std::span<const std::vector<Point>> polygons, const QRect& area, const CoveredRow& row,
                        const CoveredRun& run);
+
+// The coverage of polygons over an area as forEachCoveredRow gives it (with
+// runs), kept to be blended again: each run of a row with the coverage of
+// each of its pixels, or with one coverage for them all.
+struct CoverageRuns {
+    struct Run {
+        int y = 0, from = 0, count = 0;
+        // One coverage for all its pixels, or (not `whole`) where in
+        // `coverages` those of its pixels start.
+        std::uint32_t coverage = 0;
+        bool whole = false;
+    };
+    QRect area;
+    std::vector<Run> runs;
+    std::vector<std::uint8_t> coverages;
+
+    std::size_t bytes() const { return runs.size() * sizeof(Run) + coverages.size(); }
+};
+
+// The coverage of `polygons` (device pixels, nonzero rule) over `area`, into
+// `out` (its room kept).
+void coverageRuns(std::span<const std::vector<Point>> polygons, const QRect& area, CoverageRuns& out);
+
+// Blends `brush` at `runs` over the pixels the painter paints into, as
+// fillPolygons blends the polygons the runs were made of, when the brush is
+// one plain colour, the painter antialiases, its transform is the identity
+// and it paints into a raster target whose area the runs were made for;
+// false, having drawn nothing, otherwise.
+bool fillRuns(QPainter& painter, const CoverageRuns& runs, const QBrush& brush);
+
+// The area of the raster target the painter paints into, when it has one.
+std::optional<QRect> targetArea(QPainter& painter);
 
 // Whether each corner of `polygons` is finite and near enough to the origin
 // for rows of pixels to place it exactly (past 2^24 pixels Qt's fixed point

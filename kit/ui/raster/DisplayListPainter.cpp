@@ -10,14 +10,11 @@
 
 #include "kit/ui/DisplayList.h"
 
-#include "kit/base/DenseStroke.h"
 #include "kit/ui/engine/Symbols.h"
-#include "kit/ui/raster/BandFill.h"
-#include "kit/ui/raster/BoxFill.h"
-#include "kit/ui/raster/ConvexFill.h"
+#include "kit/ui/raster/ConvexClip.h"
+#include "kit/ui/raster/RasterPaths.h"
 #include "kit/ui/raster/RasterTarget.h"
-#include "kit/ui/raster/ShapeFill.h"
-#include "kit/ui/raster/TiledFill.h"
+#include "kit/ui/raster/ThinFill.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -139,47 +136,18 @@ void drawGeometry(QPainter& painter, const DisplayItem& item)
     case DisplayItem::Kind::fill: {
         painter.setRenderHint(QPainter::Antialiasing, item.fillStyle.antialiased);
         const QBrush brush = toQBrush(item.paint, item.frame);
-        const Path path = pixelAligned(item.path, painter.deviceTransform());
-        // A bar or other box: its body as rectangles, only its corners as paths.
-        if (item.fillStyle.antialiased && detail::fillAsBox(painter, path, brush))
+        const Path path = item.rects ? Path() : pixelAligned(item.path, painter.deviceTransform());
+        if (detail::paintByRasterPath(detail::RasterPath::Stage::fill, painter, item, path, {}, brush))
             break;
-        // A pie segment or another convex shape: only the pixels it covers.
-        if (item.fillStyle.antialiased && detail::fillAsConvex(painter, path, brush))
-            break;
-        // A blob, a ring, the area under a line: its outline by its coverage.
-        if (item.fillStyle.antialiased && !item.fillStyle.eoFill && detail::fillAsShape(painter, path, brush))
-            break;
-        painter.fillPath(path.toQPainterPath(item.fillStyle.eoFill), brush);
+        if (item.rects)
+            detail::fillRectsOneByOne(painter, *item.rects, brush);
+        else
+            painter.fillPath(path.toQPainterPath(item.fillStyle.eoFill), brush);
         break;
     }
     case DisplayItem::Kind::stroke: {
-        // A line of thousands of points is filled as the band its stroke
-        // covers, straight into the pixels, or as the outline of the
-        // stroke, which Qt would otherwise build segment by segment.
-        const QTransform d = painter.deviceTransform();
         const QBrush brush = toQBrush(item.paint, item.frame);
-        if (detail::strokeAsBand(painter, item.path, item.strokeStyle, brush))
-            break;
-        if (auto outline = denseStrokeOutline(item.path, item.strokeStyle,
-                                              {d.m11(), d.m12(), d.m21(), d.m22(), d.dx(), d.dy()})) {
-            for (const Path& piece : *outline)
-                painter.fillPath(piece.toQPainterPath(), brush);
-            break;
-        }
-        // A grid line or an axis: the box it covers.
-        if (detail::strokeAsBox(painter, item.path, item.strokeStyle, brush))
-            break;
-        // One straight solid segment (a trend line, a legend's sample of a
-        // line): the convex shape its pen covers.
-        if (detail::strokeSegmentAsConvex(painter, item.path, item.strokeStyle, brush))
-            break;
-        // A line across the chart (a trend line, a polyline with round
-        // joins, a dashed diagonal), a box's border: its outline filled.
-        if (detail::strokeAsOutline(painter, item.path, item.strokeStyle, brush))
-            break;
-        // A small one of straight lines (a label's diamond): its outline
-        // straight into the pixels.
-        if (detail::strokeSmallAsOutline(painter, item.path, item.strokeStyle, brush))
+        if (detail::paintByRasterPath(detail::RasterPath::Stage::stroke, painter, item, item.path, {}, brush))
             break;
         painter.setBrush(Qt::NoBrush);
         painter.setPen(item.strokeStyle.toQPen(brush));
@@ -474,10 +442,11 @@ const std::vector<const DisplayClip*>& clipsCutting(const DisplayItem& item, con
     const Rect host = item.hostBounds();
     const QRectF box =
         base.mapRect(QRectF(host.minX(), host.minY(), host.width(), host.height())).adjusted(-1, -1, 1, 1);
+    const bool uncut = detail::rasterPathOn("uncut-clips");
     for (const DisplayClip& clip : item.clips) {
         const bool convex = clip.antialiased && !clip.evenOdd &&
                             detail::convexOutline(clip.path, clip.transform.toQTransform() * base, 0.02, outline);
-        if (convex && item.shadows.empty() && !host.isNull() && detail::holds(outline, box))
+        if (convex && uncut && item.shadows.empty() && !host.isNull() && detail::holds(outline, box))
             continue;
         cutting.push_back(&clip);
         if (cutting.size() == 1 && convex)
@@ -505,22 +474,19 @@ void DisplayList::paint(QPainter& painter) const
         // background), though the item still counts for hit-testing.
         if (baseOpacity * item.effectiveOpacity() < 0.5 / 255)
             continue;
-        // Clips that cut nothing of the item are left out, and a plain fill
-        // of a convex shape within one convex clip is filled as the part of
-        // it within (Qt's clip to a path costs far more than the fill).
-        // So is a straight solid line cut by one convex clip (a trend line
-        // across the plot).
+        // Clips that cut nothing of the item are left out, and an item under
+        // one convex clip may be painted as the part of it within.
         const std::vector<const DisplayClip*>& clips = clipsCutting(item, base);
-        const bool fill = item.kind == DisplayItem::Kind::fill && item.fillStyle.antialiased;
-        if (clips.size() == 1 && (fill || item.kind == DisplayItem::Kind::stroke) && item.shadows.empty()) {
+        const bool shape = item.kind == DisplayItem::Kind::fill || item.kind == DisplayItem::Kind::stroke;
+        if (clips.size() == 1 && shape && item.shadows.empty() && !soleClipOutline().empty()) {
             painter.setRenderHint(QPainter::Antialiasing, true);
             painter.setTransform(item.transform.toQTransform() * base);
             painter.setOpacity(baseOpacity * item.opacity);
-            const QBrush brush = toQBrush(item.paint, item.frame);
-            if (fill ? detail::fillAsConvexWithin(painter, pixelAligned(item.path, painter.deviceTransform()),
-                                                  soleClipOutline(), brush)
-                     : detail::strokeSegmentAsConvexWithin(painter, item.path, item.strokeStyle, soleClipOutline(),
-                                                           brush))
+            const Path path = item.kind == DisplayItem::Kind::fill && !item.rects
+                                  ? pixelAligned(item.path, painter.deviceTransform())
+                                  : item.path;
+            if (detail::paintByRasterPath(detail::RasterPath::Stage::clipped, painter, item, path, soleClipOutline(),
+                                          toQBrush(item.paint, item.frame)))
                 continue;
         }
         // The painter's state is saved only around what changes more than

@@ -1,7 +1,7 @@
 #pragma once
 
 // A path's curves as lines on the device, for the fills that write straight
-// into the pixels (ConvexFill, ShapeFill): each curve cut into pieces short
+// into the pixels (ConvexClip, ShapeFill): each curve cut into pieces short
 // enough to stay within a tolerance of it, in device pixels.
 
 #include "kit/base/Path.h"

@@ -96,10 +96,16 @@ void RasterTarget::blendCovered(std::uint32_t* pixels, int count, std::uint32_t 
             _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), opaque);
             continue;
         }
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        if (four == 0xffffffffu) { // inside a translucent one: the colour as it is
+            const __m128i low = over(_mm_unpacklo_epi8(p, zero), source);
+            const __m128i high = over(_mm_unpackhi_epi8(p, zero), source);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));
+            continue;
+        }
         // The coverage of pixels i ... i + 3 in the channels of each.
         const __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(four)), zero);
         const __m128i pairs = _mm_unpacklo_epi16(c, c);
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
         const __m128i low = over(_mm_unpacklo_epi8(p, zero), times(source, _mm_unpacklo_epi32(pairs, pairs)));
         const __m128i high = over(_mm_unpackhi_epi8(p, zero), times(source, _mm_unpackhi_epi32(pairs, pairs)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_packus_epi16(low, high));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -89,6 +90,16 @@ public:
     // rest would leave the target as it is, or be painted over at once.
     void blendImage(const QImage& image, QPoint at, std::uint32_t opacity, const ImageRuns& runs) const;
 
+    // `colour` at `alpha` times its own (0 ... 1; more is 1), premultiplied:
+    // the pixel a piece of a plain fill at that coverage blends, as Qt
+    // rounds it.
+    static std::uint32_t tinted(const QColor& colour, double alpha)
+    {
+        QColor c = colour;
+        c.setAlphaF(float(std::min(1.0, alpha)));
+        return qPremultiply(c.rgba64()).toArgb32();
+    }
+
     // Each byte of `colour` times `alpha` / 255, rounded as Qt rounds it.
     static std::uint32_t scaled(std::uint32_t x, std::uint32_t alpha)
     {
@@ -126,6 +137,22 @@ public:
 
     // The image's pixels in device pixels.
     QRect area() const { return image_->rect().translated(-offset_); }
+    // The pixels it may write, when they are one rectangle (device pixels):
+    // the image within a paint event's one rectangle; none within several.
+    std::optional<QRect> writable() const
+    {
+        if (clipRects_ > 1)
+            return std::nullopt;
+        const QRect image = image_->rect();
+        return (clipRects_ == 1 ? image.intersected(clipBox_) : image).translated(-offset_);
+    }
+    // The pixel at device (x, y), which lies in writable(), and the distance
+    // in pixels from one row to the next.
+    std::uint32_t* pixel(int x, int y) const
+    {
+        return reinterpret_cast<std::uint32_t*>(bits_ + (y + offset_.y()) * stride_) + (x + offset_.x());
+    }
+    qsizetype rowPixels() const { return stride_ / qsizetype(sizeof(std::uint32_t)); }
 
     // `row(pixels, x, y, count)` for each run of the pixels of `rect` (device
     // pixels) inside the image and the clip, its first at device (x, y).

@@ -36,7 +36,6 @@ namespace {
 using namespace charts;
 using namespace charts::sweep;
 using namespace charts::testing;
-using Spacing = ExtraLineStyle::SpacingType;
 
 constexpr double pixel = 1.0;
 
@@ -92,22 +91,17 @@ std::shared_ptr<LineChartData> lineData(const std::vector<double>& v, const Opti
 // options.decorated), its plot marked with plotId().
 kit::View barChart(const std::vector<double>& v, const Options& options)
 {
-    const auto data = barData<BarChartData>(v, options);
-    const kit::View chart = plotted(BarChart(data));
-    return options.decorated ? decorateAxes(chart, data, options, int(v.size()), Spacing::bar) : axesOnly(chart, data);
+    return composedChart(barData<BarChartData>(v, options), options, int(v.size()));
 }
 
 kit::View horizontalChart(const std::vector<double>& v, const Options& options)
 {
-    const auto data = barData<HorizontalBarChartData>(v, options);
-    const kit::View chart = plotted(HorizontalBarChart(data));
-    return options.decorated ? decorateAxes(chart, data, options, int(v.size()), Spacing::bar) : axesOnly(chart, data);
+    return composedChart(barData<HorizontalBarChartData>(v, options), options, int(v.size()));
 }
 
 kit::View lineChart(const std::shared_ptr<LineChartData>& data, const Options& options, int n)
 {
-    const kit::View chart = applyPointMarkers(plotted(LineChart(data)), data);
-    return options.decorated ? decorateAxes(chart, data, options, n, Spacing::line) : axesOnly(chart, data);
+    return composedChart(data, options, n);
 }
 
 class SmallFrames : public UiTest {

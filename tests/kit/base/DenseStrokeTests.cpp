@@ -23,13 +23,21 @@ Path zigzag(bool transposed = false, bool reversed = false)
     return p;
 }
 
-// Whether any piece of the outline covers the point (non-zero winding).
-bool covers(const std::vector<Path>& pieces, Point p)
+// The sample of `band` at device coordinate `at` along it.
+std::pair<double, double> bandAt(const DenseStrokeBand& band, double at)
 {
-    for (const Path& piece : pieces)
-        if (piece.contains(p))
-            return true;
-    return false;
+    const auto k = std::size_t(std::lround((at - band.first) / DenseStrokeBand::step));
+    return {band.low.at(k), band.high.at(k)};
+}
+
+// Whether the band reaches the device point `p`, which lies on a sample.
+bool covers(const DenseStrokeBand& band, Point p)
+{
+    const double along = band.alongY ? p.y : p.x, across = band.alongY ? p.x : p.y;
+    const double k = std::round((along - band.first) / DenseStrokeBand::step);
+    if (k < 0 || k >= double(band.low.size()))
+        return false;
+    return band.low[std::size_t(k)] <= across && across <= band.high[std::size_t(k)];
 }
 
 } // namespace
@@ -37,7 +45,7 @@ bool covers(const std::vector<Path>& pieces, Point p)
 TEST(DenseStroke, OnlyForDenseMonotoneRoundStrokes)
 {
     const AffineTransform fine = AffineTransform::scale(5, 5); // a pixel is 0.2 long
-    EXPECT_TRUE(denseStrokeOutline(zigzag(), roundPen, fine));
+    EXPECT_TRUE(denseStrokeBand(zigzag(), roundPen, fine));
 
     StrokeStyle butt = roundPen, miter = roundPen, dashed = roundPen, thin = roundPen, wide = roundPen;
     butt.lineCap = LineCap::butt;
@@ -46,10 +54,15 @@ TEST(DenseStroke, OnlyForDenseMonotoneRoundStrokes)
     thin.lineWidth = 0.15; // under one pixel
     wide.lineWidth = 6.5;  // over 32 pixels
     for (const StrokeStyle& style : {butt, miter, dashed, thin, wide})
-        EXPECT_FALSE(denseStrokeOutline(zigzag(), style, fine));
+        EXPECT_FALSE(denseStrokeBand(zigzag(), style, fine));
 
-    // 200 lines over 20: dense where a pixel is 0.2 or more, not at 0.05.
-    EXPECT_FALSE(denseStrokeOutline(zigzag(), roundPen, AffineTransform::scale(20, 20)));
+    // 200 lines over 20 with a pen 10 pixels wide: one line every 2 pixels
+    // at 100 to a unit, dense enough; one every 20 at 1,000, not.
+    StrokeStyle narrow = roundPen;
+    narrow.lineWidth = 0.1;
+    EXPECT_TRUE(denseStrokeBand(zigzag(), narrow, AffineTransform::scale(100, 100)));
+    narrow.lineWidth = 0.01;
+    EXPECT_FALSE(denseStrokeBand(zigzag(), narrow, AffineTransform::scale(1000, 1000)));
 
     Path closed = zigzag();
     closed.closeSubpath();
@@ -57,14 +70,14 @@ TEST(DenseStroke, OnlyForDenseMonotoneRoundStrokes)
     there.addLine({0, 5}); // and back along x
     broken.addLine({std::nan(""), 0});
     for (const Path& path : {closed, there, broken, Path()})
-        EXPECT_FALSE(denseStrokeOutline(path, roundPen, fine));
+        EXPECT_FALSE(denseStrokeBand(path, roundPen, fine));
 }
 
 TEST(DenseStroke, CoversTheStrokeAlongEitherAxisInEitherDirection)
 {
     // Pen radius 1: the band from -1 to 11 across, round at both ends: the
     // line starts at (0, 0), rises to (0.1, 10), and ends coming down from
-    // (19.9, 10) to (20, 0). Samples every 0.05.
+    // (19.9, 10) to (20, 0). Five device pixels to one: samples every 0.05.
     struct Probe {
         Point p;
         bool inside;
@@ -76,66 +89,16 @@ TEST(DenseStroke, CoversTheStrokeAlongEitherAxisInEitherDirection)
     };
     for (bool transposed : {false, true})
         for (bool reversed : {false, true}) {
-            const auto outline = denseStrokeOutline(zigzag(transposed, reversed), roundPen,
-                                                    AffineTransform::scale(5, 5));
-            ASSERT_TRUE(outline);
+            const auto band = denseStrokeBand(zigzag(transposed, reversed), roundPen, AffineTransform::scale(5, 5));
+            ASSERT_TRUE(band);
+            EXPECT_EQ(band->alongY, transposed);
             for (const Probe& probe : probes) {
                 const Point p = transposed ? Point{probe.p.y, probe.p.x} : probe.p;
-                EXPECT_EQ(covers(*outline, p), probe.inside)
+                EXPECT_EQ(covers(*band, p * 5), probe.inside)
                     << p.x << ", " << p.y << (transposed ? " transposed" : "") << (reversed ? " reversed" : "");
             }
         }
-
-    // Two subpaths over one another, one of them backwards, wind the same
-    // way: their overlap stays covered.
-    Path both = zigzag();
-    both.addPath(zigzag(false, true), AffineTransform::translation(5, 0));
-    const auto outline = denseStrokeOutline(both, roundPen, AffineTransform::scale(10, 10));
-    ASSERT_TRUE(outline);
-    for (double x : {3.0, 10.0, 15.0, 22.0})
-        EXPECT_TRUE(covers(*outline, {x, 5})) << x;
-    EXPECT_FALSE(covers(*outline, {26.2, 5}));
 }
-
-TEST(DenseStroke, PiecesMeetOnDevicePixelEdges)
-{
-    // Device x = 10·x + 3: the stroke reaches from device -7 to 213, cut at 0,
-    // 64, 128 and 192 into five pieces side by side.
-    const AffineTransform toDevice{10, 0, 0, 10, 3, 0};
-    const auto outline = denseStrokeOutline(zigzag(), roundPen, toDevice);
-    ASSERT_TRUE(outline);
-    ASSERT_EQ(outline->size(), 5u);
-    const std::vector<std::pair<double, double>> spans{{-7, 0}, {0, 64}, {64, 128}, {128, 192}, {192, 213}};
-    for (std::size_t i = 0; i < spans.size(); ++i) {
-        // The cuts exactly; the stroke's ends within a sample (a quarter pixel).
-        const Rect box = (*outline)[i].boundingRect();
-        EXPECT_NEAR(10 * box.minX() + 3, spans[i].first, i == 0 ? 0.25 : 1e-9) << i;
-        EXPECT_NEAR(10 * box.maxX() + 3, spans[i].second, i == 4 ? 0.25 : 1e-9) << i;
-    }
-    // Inside the band every point lies in exactly one piece.
-    for (double x : {1.0, 6.05, 6.15, 12.5, 18.0}) {
-        int count = 0;
-        for (const Path& piece : *outline)
-            count += piece.contains({x, 5});
-        EXPECT_EQ(count, 1) << x;
-    }
-
-    // Turned, the pieces would not meet on pixel edges: one piece.
-    const auto turned = denseStrokeOutline(zigzag(), roundPen, AffineTransform::rotation(0.3).concatenating(toDevice));
-    ASSERT_TRUE(turned);
-    EXPECT_EQ(turned->size(), 1u);
-}
-
-namespace {
-
-// The sample of `band` at device coordinate `at` along it.
-std::pair<double, double> bandAt(const DenseStrokeBand& band, double at)
-{
-    const auto k = std::size_t(std::lround((at - band.first) / DenseStrokeBand::step));
-    return {band.low.at(k), band.high.at(k)};
-}
-
-} // namespace
 
 TEST(DenseStroke, BandOnTheDeviceAlongTheStroke)
 {
@@ -187,8 +150,7 @@ TEST(DenseStroke, BandOnlyWhereThePenStaysRoundAndTheStrokeIsOne)
     two.addLines({{0, 20}, {0.1, 21}});
     for (int i = 2; i <= 200; ++i)
         two.addLine({0.1 * i, 20.0 + (i % 2)});
-    EXPECT_TRUE(denseStrokeOutline(two, roundPen, fine)) << "two subpaths make an outline";
-    EXPECT_FALSE(denseStrokeBand(two, roundPen, fine));
+    EXPECT_FALSE(denseStrokeBand(two, roundPen, fine)) << "two subpaths";
     EXPECT_FALSE(denseStrokeBand(zigzag(), roundPen, turned));
     EXPECT_FALSE(denseStrokeBand(zigzag(), roundPen, AffineTransform::scale(5, 6))) << "an oval pen";
     StrokeStyle butt = roundPen;

@@ -4,7 +4,7 @@
 //
 // Sections:
 //   building     moves, rects, ellipses, rounded rects, arcs, wedges
-//   measuring    tight bounds, lengths
+//   measuring    tight bounds, points of the hull, lengths
 //   trimming     curves split exactly, whole paths, subpaths and closes, whole segments kept
 //   sharing      copies, reserved room, repeated trims, trims sharing elements
 //   reading      points at fractions, added paths, Qt's paths
@@ -173,6 +173,23 @@ TEST(Path, BoundingRectIsTight)
     moves.move({1, 1});
     moves.move({4, 5});
     EXPECT_EQ(moves.boundingRect(), Rect(1, 1, 3, 4));
+}
+
+TEST(Path, PointsOfTheHullIncludeControlPointsAndSkipCloses)
+{
+    Path p;
+    p.move({0, 0});
+    p.addLine({10, 0});
+    p.addQuadCurve({20, 0}, {15, -5});
+    p.addCurve({30, 0}, {22, 9}, {28, 9});
+    p.closeSubpath();
+    std::vector<Point> seen;
+    p.forEachPoint([&](Point q) { seen.push_back(q); });
+    const std::vector<Point> expected{{0, 0}, {10, 0}, {20, 0}, {15, -5}, {30, 0}, {22, 9}, {28, 9}};
+    EXPECT_EQ(seen, expected) << "each element's end, then its control points";
+    int none = 0;
+    Path().forEachPoint([&](Point) { ++none; });
+    EXPECT_EQ(none, 0);
 }
 
 TEST(Path, LengthIsAccurate)

@@ -12,6 +12,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -84,11 +85,41 @@ Difference compare(const QImage& a, const QImage& b, int levels)
     return d;
 }
 
+// The band's own outline on the device, in polygons between the places
+// where the pen reaches nothing: what Qt fills to show the band.
+QPainterPath bandOutline(const DenseStrokeBand& band)
+{
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    const auto point = [&](std::size_t k, double across) {
+        const double along = band.first + double(k) * DenseStrokeBand::step;
+        return band.alongY ? QPointF(across, along) : QPointF(along, across);
+    };
+    for (std::size_t k = 0; k < band.low.size();) {
+        if (!(band.low[k] <= band.high[k])) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (end < band.low.size() && band.low[end] <= band.high[end])
+            ++end;
+        QPolygonF polygon;
+        for (std::size_t i = k; i < end; ++i)
+            polygon << point(i, band.high[i]);
+        for (std::size_t i = end; i-- > k;)
+            polygon << point(i, band.low[i]);
+        outline.addPolygon(polygon);
+        outline.closeSubpath();
+        k = end;
+    }
+    return outline;
+}
+
 // Along either axis, curved, moved, scaled and flipped, opaque and
-// translucent: as the outline of the same stroke (denseStrokeOutline)
-// filled by Qt, and within the stroke Qt draws itself, whose joins of
-// thousands of tiny segments reach a little further than the round pen.
-TEST_F(BandFill, DenseStrokesLookAsTheirOutlineFilled)
+// translucent: as the outline of the same band filled by Qt, and within the
+// stroke Qt draws itself, whose joins of thousands of tiny segments reach a
+// little further than the round pen.
+TEST_F(BandFill, DenseStrokesLookAsTheirBandFilledByQt)
 {
     struct Case {
         const char* what;
@@ -122,11 +153,11 @@ TEST_F(BandFill, DenseStrokesLookAsTheirOutlineFilled)
                         EXPECT_EQ(painter.transform(), c.transform) << "the painter's transform comes back";
                     } else if (image == &outlined) {
                         const QTransform d = painter.deviceTransform();
-                        const auto outline = denseStrokeOutline(c.path, style,
-                                                                {d.m11(), d.m12(), d.m21(), d.m22(), d.dx(), d.dy()});
-                        ASSERT_TRUE(outline);
-                        for (const Path& piece : *outline)
-                            painter.fillPath(piece.toQPainterPath(), brush);
+                        const auto band = denseStrokeBand(c.path, style,
+                                                          {d.m11(), d.m12(), d.m21(), d.m22(), d.dx(), d.dy()});
+                        ASSERT_TRUE(band);
+                        painter.resetTransform();
+                        painter.fillPath(bandOutline(*band), brush);
                     } else {
                         painter.setPen(style.toQPen(brush));
                         painter.drawPath(c.path.toQPainterPath());

@@ -207,7 +207,7 @@ TEST_F(CoverageFill, LongRunsOfOneCoverageComeWhole)
                     both.pixels[{from + i, y}] = coverage[i];
         },
         [&](int y, int from, int count, std::uint8_t coverage) {
-            EXPECT_GE(count, 64);
+            EXPECT_GE(count, 16);
             if (y >= 21 && y <= 119 && from <= 11 + 8 && from + count >= 199 - 8) {
                 ++boxRuns;
                 EXPECT_EQ(coverage, 255);
@@ -217,4 +217,56 @@ TEST_F(CoverageFill, LongRunsOfOneCoverageComeWhole)
         });
     EXPECT_EQ(both.pixels, alone.pixels);
     EXPECT_EQ(boxRuns, 99) << "one long run in every whole row of the box";
+}
+
+// Coverage worked out by hand: a square on half pixels covers a quarter of
+// its corner pixels, half of its edge pixels and the whole of the one
+// inside; a right triangle cuts its diagonal pixels in half. Either way
+// round alike.
+TEST_F(CoverageFill, EachPixelTakesTheAreaTheShapeCoversOfIt)
+{
+    const QRect area(0, 0, 10, 10);
+    const std::vector<Point> square{{1.5, 1.5}, {3.5, 1.5}, {3.5, 3.5}, {1.5, 3.5}};
+    const auto covered = coverageOf({square}, area).pixels;
+    EXPECT_EQ(covered.size(), 9u);
+    for (auto [at, expected] : std::map<std::pair<int, int>, int>{
+             {{1, 1}, 64}, {{2, 1}, 128}, {{3, 1}, 64}, {{1, 2}, 128}, {{2, 2}, 255}, {{3, 3}, 64}})
+        EXPECT_EQ(covered.at(at), expected) << at.first << ", " << at.second;
+    EXPECT_EQ(coverageOf({reversed(square)}, area).pixels, covered);
+
+    // x + y <= 4 from the origin: whole pixels under the diagonal, half on it.
+    const auto triangle = coverageOf({{{0, 0}, {4, 0}, {0, 4}}}, area).pixels;
+    EXPECT_EQ(triangle.size(), 10u);
+    EXPECT_EQ(triangle.at({0, 0}), 255);
+    EXPECT_EQ(triangle.at({1, 1}), 255);
+    EXPECT_EQ(triangle.at({2, 1}), 128);
+    EXPECT_EQ(triangle.at({3, 0}), 128);
+    EXPECT_EQ(triangle.at({1, 2}), 128);
+    EXPECT_EQ(triangle.at({0, 3}), 128);
+    EXPECT_FALSE(triangle.contains({2, 2}));
+
+    // A sliver within one column: a third of a pixel wide over two rows.
+    const auto sliver = coverageOf({{{5.2, 1}, {5.5333333333, 1}, {5.5333333333, 3}, {5.2, 3}}}, area).pixels;
+    EXPECT_EQ(sliver, (std::map<std::pair<int, int>, int>{{{5, 1}, 85}, {{5, 2}, 85}}));
+}
+
+// Cut by the area on every side: a pixel inside takes what it takes when
+// the shape lies wholly inside, and nothing outside the area is reported.
+TEST_F(CoverageFill, AShapeReachingPastTheAreaCoversThePixelsInsideAsWhole)
+{
+    const std::vector<Point> diamond{{5, -4.3}, {14.7, 5}, {5, 14.2}, {-4.6, 5}};
+    const auto whole = coverageOf({diamond}, QRect(-10, -10, 30, 30)).pixels;
+    const QRect area(0, 0, 10, 10);
+    const auto cut = coverageOf({diamond}, area).pixels;
+    ASSERT_FALSE(cut.empty());
+    for (const auto& [at, coverage] : cut) {
+        EXPECT_TRUE(area.contains(at.first, at.second));
+        EXPECT_EQ(coverage, whole.at(at)) << at.first << ", " << at.second;
+    }
+    for (const auto& [at, coverage] : whole) {
+        if (area.contains(at.first, at.second)) {
+            EXPECT_TRUE(cut.contains(at));
+        }
+    }
+    EXPECT_TRUE(coverageOf({diamond}, QRect(40, 40, 5, 5)).pixels.empty());
 }

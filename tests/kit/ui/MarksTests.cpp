@@ -1,7 +1,8 @@
-// Many marks in one view: drawn as their areas and shapes would be, moving
-// with the transaction or their change's animation, entering from their
-// entrance, fading in and out in animated updates, with their colours, and
-// standing in the accessibility tree one element each.
+// Many marks in one view: drawn as their areas and shapes would be (a run of
+// thin ones as one item of their rectangles), moving with the transaction or
+// their change's animation, entering from their entrance, fading in and out
+// in animated updates, with their colours, and standing in the
+// accessibility tree one element each.
 
 #include "UiTest.h"
 
@@ -31,6 +32,8 @@ struct Options {
     std::optional<Animation> entranceAnimation;
     bool change = false; // shapes move with linear(1) when the heights change
     std::shared_ptr<int> elementCalls;
+    Size rectangleBelow{0, 0};
+    std::optional<Shape> shape; // else a rectangle
 };
 
 struct Bars {
@@ -46,6 +49,8 @@ struct Bars {
         const bool entrance = options.entrance;
         MarksStyle style;
         style.areaColor = areaColour;
+        style.rectangleBelow = options.rectangleBelow;
+        const std::optional<Shape> shape = options.shape;
         style.entranceAnimation = options.entranceAnimation;
         if (options.change)
             style.change = MarksChange{Animation::linear(1), series->heights.version()};
@@ -56,7 +61,7 @@ struct Bars {
                                                    std::nullopt};
             };
         return Marks(
-            [heights, scale, paints, entrance](Size size) {
+            [heights, scale, paints, entrance, shape](Size size) {
                 std::vector<Mark> marks;
                 for (std::size_t i = 0; i < heights.size(); ++i) {
                     const double x = 100.0 * double(i);
@@ -67,6 +72,8 @@ struct Bars {
                     if (entrance)
                         m.entrance = Rect(x + 25, size.height, 50 * scale, 0);
                     m.paint = i < paints.size() ? paints[i] : Paint(shapeColour);
+                    if (shape)
+                        m.shape = *shape;
                     marks.push_back(m);
                 }
                 return marks;
@@ -155,6 +162,62 @@ TEST_F(MarksTest, EachMarkIsDrawnAsItsAreaThenItsShapeInListOrderUnderTheTransfo
     EXPECT_GT(qBlue(image.pixel(50, 61)), 240);
     EXPECT_GT(qRed(image.pixel(50, 61)), 200) << "white at the top of the shape";
     EXPECT_LT(qRed(image.pixel(50, 98)), 30) << "blue at its bottom";
+}
+
+// Marks narrower than rectangleBelow are their rectangles, and a run of them
+// in one flat colour and opacity one item of their areas and one of their
+// rectangles; a mark of another colour or a wide one ends a run. The run is
+// painted as its marks filled one by one, and a press on it lands on the view.
+TEST_F(MarksTest, ARunOfThinMarksIsOneItemOfTheirRectangles)
+{
+    auto series = std::make_shared<Series>();
+    series->heights = {20, 50, 100, 30};
+    series->scale = 0.01; // shapes half a point wide in slots of one
+    int taps = 0;
+    // Corners of a tenth, which a shape half a point wide holds within a twentieth.
+    const Options thin{.rectangleBelow = {1, 0}, .shape = Shape(RoundedRectangle(0.1))};
+    ViewHost host(View(Bars{series, thin}).frame(400, 100).onTapGesture([&taps] { ++taps; }), {400, 100});
+    const double heights[] = {20, 50, 100, 30};
+    {
+        const auto& items = host.displayList().items;
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_TRUE(painted(items[0], areaColour));
+        EXPECT_TRUE(painted(items[1], shapeColour));
+        ASSERT_TRUE(items[0].rects && items[1].rects);
+        ASSERT_EQ(items[1].rects->size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            expectRect((*items[0].rects)[i], {100.0 * double(i), 0, 1, 100});
+            expectRect((*items[1].rects)[i], {100.0 * double(i) + 25, 100 - heights[i], 0.5, heights[i]});
+        }
+        expectRect(items[1].hostBounds(), {25, 0, 300.5, 100});
+    }
+    host.pointerPressed({125.2, 90});
+    host.pointerReleased({125.2, 90});
+    EXPECT_EQ(taps, 1);
+    host.pointerPressed({150, 90}); // between the thin marks: nothing there
+    host.pointerReleased({150, 90});
+    EXPECT_EQ(taps, 1);
+
+    // Painted as each mark's shape filled alone but for its corners, which
+    // leave out under a hundredth of a pixel: 2 or 3 levels of a pixel.
+    const QImage runs = host.renderImage();
+    ViewHost oneByOne(View(Bars{series, {.shape = Shape(RoundedRectangle(0.1))}}).frame(400, 100), {400, 100});
+    EXPECT_EQ(oneByOne.displayList().items.size(), 8u);
+    EXPECT_LE(worstDifference(runs, oneByOne.renderImage()), 3);
+
+    // A red mark ends the run and stands in one of its own; wide marks are shapes.
+    series->paints = {Paint(shapeColour), Paint(shapeColour), Paint(Color::rgb(1, 0, 0)), Paint(shapeColour)};
+    host.update();
+    std::vector<std::size_t> runSizes;
+    for (const DisplayItem& item : host.displayList().items)
+        if (painted(item, shapeColour) || painted(item, Color::rgb(1, 0, 0)))
+            runSizes.push_back(item.rects ? item.rects->size() : 0);
+    EXPECT_EQ(runSizes, (std::vector<std::size_t>{2, 1, 1}));
+    series->scale = 1.0;
+    host.update();
+    EXPECT_EQ(host.displayList().items.size(), 8u);
+    for (const DisplayItem& item : host.displayList().items)
+        EXPECT_FALSE(item.rects);
 }
 
 TEST_F(MarksTest, MarksThatStayMoveWithTheTransactionTheirShapesWithTheChangesAnimation)

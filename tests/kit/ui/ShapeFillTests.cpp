@@ -6,6 +6,7 @@
 
 #include "FillTests.h"
 #include "UiTest.h"
+#include "Wedge.h"
 
 #include "kit/ui/raster/Flattening.h"
 #include "kit/ui/raster/ShapeFill.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 using namespace kit;
@@ -157,7 +159,8 @@ TEST_F(ShapeFill, EachPixelTakesTheAreaTheShapeCoversOfIt)
 
 // Blobs with dents (the splash screen's kind), a star that crosses itself
 // (its middle wound twice, filled once), a ring whose hole winds the other
-// way (open) and one whose inner circle winds the same way (filled);
+// way (open) and one whose inner circle winds the same way (filled); pie
+// segments and other convex shapes;
 // translucent, under the painter's opacity,
 // turned and scaled, moved by parts of a pixel, and reaching past the
 // image's edges: as Qt fills them.
@@ -209,6 +212,24 @@ TEST_F(ShapeFill, ShapesOfAnyOutlineLookAsQtFillsThem)
     open.addLine({85.3, 100.2});
     cases.push_back({"open subpaths", open, QTransform(), QColor(10, 120, 220, 180), 0.8});
     cases.push_back({"circle within a circle, the same way", sameWay, QTransform(), QColor(120, 30, 160), 1});
+    // Pie segments at every angle and size, an ellipse, a turned square, a
+    // thin triangle, one past every edge, a wedge of half a pixel.
+    for (int i = 0; i < 12; ++i) {
+        const double amount = i % 3 == 0 ? 2.5 : i % 3 == 1 ? 0.1 : 1.0;
+        cases.push_back({"wedge", Wedge(i * 0.53, amount).path(Rect(0, 0, 110, 110)),
+                         QTransform::fromTranslate(20.3 + i * 0.25, 5.7), QColor(200, 60, 30), 1});
+    }
+    Path ellipse;
+    ellipse.addEllipse(Rect(10.4, 20.1, 120.3, 70.7));
+    cases.push_back({"ellipse", ellipse, QTransform(), QColor(30, 120, 200, 140), 1});
+    cases.push_back({"turned square", Path::rect(Rect(0, 0, 60, 60)),
+                     QTransform().translate(80, 10).rotate(30).scale(1.2, 0.7), QColor(40, 180, 90), 0.6});
+    cases.push_back(
+        {"thin triangle", polygon({{3.3, 100.2}, {157.9, 2.1}, {150.2, 10.6}}), QTransform(), QColor(0, 0, 0), 1});
+    cases.push_back({"past every edge", polygon({{80, -30}, {190, 60}, {80, 150}, {-30, 60}}), QTransform(),
+                     QColor(250, 200, 0, 200), 1});
+    cases.push_back({"half-pixel wedge", Wedge(1.0, 0.8).path(Rect(0, 0, 3, 3)), QTransform::fromTranslate(50.5, 40.25),
+                     QColor(255, 0, 255), 1});
     for (const fills::FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         QImage byQt, byUs;
@@ -279,4 +300,42 @@ TEST_F(ShapeFill, OnlyPlainFillsOfShapesWithinReach)
     EXPECT_TRUE(fillAsShape(painter, nothing, QBrush(Qt::red)));
     painter.end();
     EXPECT_EQ(image, before);
+}
+
+// A shape painted again where it was takes the coverage kept from before
+// (kept the second time it is filled), in any colour; moved by a fraction of
+// a pixel, onto an image of another size or turned, it is covered anew: each
+// picture is the one a painting thread that kept nothing paints.
+TEST_F(ShapeFill, AShapePaintedAgainWhereItWasKeepsItsCoverage)
+{
+    const Path blob = dentedBlob({80, 60}, 45, 0.6, 8);
+    struct Fill {
+        QTransform transform;
+        QColor colour;
+        QSize size;
+    };
+    const std::vector<Fill> fills{
+        {QTransform(), QColor(30, 120, 200), {160, 120}},
+        {QTransform(), QColor(200, 60, 30, 120), {160, 120}},                  // again, another colour
+        {QTransform::fromTranslate(0.25, 0), QColor(200, 60, 30), {160, 120}}, // moved a quarter pixel
+        {QTransform(), QColor(200, 60, 30), {150, 100}},                       // onto a smaller image
+        {QTransform().translate(80, 60).rotate(10).translate(-80, -60), QColor(0, 90, 0), {160, 120}},
+        {QTransform(), QColor(30, 120, 200), {160, 120}}, // the first again
+    };
+    const auto paint = [&](const Fill& f) {
+        QImage image(f.size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(f.transform);
+        EXPECT_TRUE(fillAsShape(painter, blob, f.colour));
+        return image;
+    };
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QImage kept = paint(fills[i]);
+        QImage fresh;
+        std::thread([&] { fresh = paint(fills[i]); }).join();
+        EXPECT_EQ(kept, fresh);
+    }
 }

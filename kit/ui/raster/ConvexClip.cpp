@@ -1,4 +1,4 @@
-#include "kit/ui/raster/ConvexFill.h"
+#include "kit/ui/raster/ConvexClip.h"
 
 #include "kit/ui/raster/Flattening.h"
 
@@ -148,20 +148,6 @@ bool fillAsConvexWithin(QPainter& painter, const Path& path, const std::vector<P
     return filled;
 }
 
-bool fillAsConvex(QPainter& painter, const Path& path, const QBrush& brush)
-{
-    if (!plainColour(painter, brush))
-        return false;
-    const QTransform world = painter.worldTransform();
-    thread_local std::vector<Point> points;
-    if (!convexOutline(path, world, fillFlatness, points))
-        return false;
-    painter.resetTransform();
-    const bool filled = fillPolygons(painter, std::span(&points, 1), brush);
-    painter.setWorldTransform(world);
-    return filled;
-}
-
 namespace {
 
 // The convex shape the pen of `style` covers along `path`, when the path is
@@ -210,12 +196,6 @@ std::optional<Path> segmentStroke(const Path& path, const StrokeStyle& style)
 }
 
 } // namespace
-
-bool strokeSegmentAsConvex(QPainter& painter, const Path& path, const StrokeStyle& style, const QBrush& brush)
-{
-    const std::optional<Path> shape = segmentStroke(path, style);
-    return shape && fillAsConvex(painter, *shape, brush);
-}
 
 bool strokeSegmentAsConvexWithin(QPainter& painter, const Path& path, const StrokeStyle& style,
                                  const std::vector<Point>& clip, const QBrush& brush)
