@@ -12,16 +12,38 @@ namespace qm {
 
 namespace {
 
-// The chart's host; reports its first drawing to whole-application tests.
+// The chart of `data`, known by `generation`: a new generation is a chart
+// drawn anew, not the one before changed.
+kit::View languageChartView(const std::shared_ptr<charts::PieChartData>& data, std::uint64_t generation)
+{
+    kit::View chart = charts::PieChart(data);
+    chart = charts::applyTouchOverlay(chart, data, 0, "%.0f", nullptr, charts::TouchUnit::none());
+    chart = charts::applyHeaderBox(chart, data);
+    chart =
+        charts::applyLegends(chart, data,
+                             {kit::GridItem::flexible(10, kit::infinity), kit::GridItem::flexible(10, kit::infinity)},
+                             40, kit::Font::caption(), kit::Color::primary(), 18);
+    return chart.id(generation);
+}
+
+// The chart's host; reports the first drawing of each chart to
+// whole-application tests.
 class LanguageChartHost : public kit::HostingWidget {
 public:
-    LanguageChartHost(kit::View root, std::shared_ptr<charts::PieChartData> data, QWidget* parent)
-        : kit::HostingWidget(std::move(root), parent), data_(std::move(data))
+    LanguageChartHost(std::shared_ptr<charts::PieChartData> data, QWidget* parent)
+        : kit::HostingWidget(languageChartView(data, 0), parent), data_(std::move(data))
     {
         setObjectName(QStringLiteral("languageChart"));
     }
 
     const std::shared_ptr<charts::PieChartData>& data() const { return data_; }
+
+    void show(std::shared_ptr<charts::PieChartData> data)
+    {
+        data_ = std::move(data);
+        reported_ = false;
+        setRootView(languageChartView(data_, ++generation_));
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -34,6 +56,7 @@ protected:
 
 private:
     std::shared_ptr<charts::PieChartData> data_;
+    std::uint64_t generation_ = 0;
     bool reported_ = false;
 };
 
@@ -41,15 +64,13 @@ private:
 
 QWidget* makeLanguageChart(const std::vector<std::shared_ptr<LanguageEntry>>& languages, QWidget* parent)
 {
-    auto data = makeLanguagePieData(languages);
-    kit::View chart = charts::PieChart(data);
-    chart = charts::applyTouchOverlay(chart, data, 0, "%.0f", nullptr, charts::TouchUnit::none());
-    chart = charts::applyHeaderBox(chart, data);
-    chart =
-        charts::applyLegends(chart, data,
-                             {kit::GridItem::flexible(10, kit::infinity), kit::GridItem::flexible(10, kit::infinity)},
-                             40, kit::Font::caption(), kit::Color::primary(), 18);
-    return new LanguageChartHost(chart, data, parent);
+    return new LanguageChartHost(makeLanguagePieData(languages), parent);
+}
+
+void showLanguages(QWidget* chart, const std::vector<std::shared_ptr<LanguageEntry>>& languages)
+{
+    if (auto* host = dynamic_cast<LanguageChartHost*>(chart))
+        host->show(makeLanguagePieData(languages));
 }
 
 std::shared_ptr<charts::PieChartData> languageChartData(const QWidget* chart)

@@ -27,8 +27,11 @@ std::shared_ptr<charts::PieChartData> makeLanguagePieData(const std::vector<std:
                                                  .dash = {},
                                                  .dashPhase = 0},
                                 kit::Animation::spring(0.5, 1.0, 0));
-    return std::make_shared<charts::PieChartData>(std::move(dataSet), std::move(metadata), std::move(style),
-                                                  kit::Text("No Data"));
+    auto data = std::make_shared<charts::PieChartData>(std::move(dataSet), std::move(metadata), std::move(style),
+                                                       kit::Text("No Data"));
+    // The slices are lines of code: "Go, 7 lines, 70.0 %".
+    data->accessibilityUnit = "lines";
+    return data;
 }
 
 } // namespace qm

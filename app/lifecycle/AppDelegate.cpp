@@ -2,6 +2,7 @@
 
 #include "app/opening/ProjectOpening.h"
 #include "app/paths/LocalPath.h"
+#include "app/support/LinkOpening.h"
 #include "app/support/SupportMail.h"
 #include "app/support/UserGuide.h"
 #include "kit/base/Bundle.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMainWindow>
@@ -34,7 +34,7 @@ void showCopyableMessage(const QString& title, const QString& text, const QStrin
 
 AppDelegate::AppDelegate()
     : updaterController(std::make_unique<UpdaterController>(true)), addProjects(addProjectsFromURLs),
-      openUrl(QDesktopServices::openUrl)
+      openUrl([this](const QUrl& url, std::function<void(bool)> done) { openLink(url, this, std::move(done)); })
 {
     qApp->installEventFilter(this);
 }
@@ -150,9 +150,19 @@ void AppDelegate::sendSupportEmail(const std::optional<std::string>& subject)
     const std::string appName = supportAppName(name.isEmpty() ? std::nullopt
                                                               : std::optional<std::string>(name.toStdString()));
     const QUrl url(QString::fromStdString(supportMailLink(supportEmailAddress(), appName, subject)), QUrl::StrictMode);
-    if (url.isValid() && openUrl && openUrl(url))
+    if (url.isValid() && openUrl) {
+        openUrl(url, [this](bool opened) {
+            if (!opened)
+                showSupportAddress();
+        });
         return;
-    // No mail program, or no link: the user still gets the address.
+    }
+    showSupportAddress();
+}
+
+// No mail program, or no link: the user still gets the address.
+void AppDelegate::showSupportAddress()
+{
     showCopyableMessage(QStringLiteral("Contact Support"),
                         QStringLiteral("No mail program could be opened. Please write to %1.")
                             .arg(QString::fromStdString(supportEmailAddress())),
@@ -169,11 +179,19 @@ void AppDelegate::showUserGuide()
                             QStringLiteral("userGuide"), window);
         return;
     }
-    if (openUrl && openUrl(QUrl::fromLocalFile(path)))
+    const auto showPath = [this, path] {
+        showCopyableMessage(QStringLiteral("Quillmarrow Help"),
+                            QStringLiteral("No web browser could be opened. The user guide is at %1.").arg(path),
+                            QStringLiteral("userGuide"), window);
+    };
+    if (!openUrl) {
+        showPath();
         return;
-    showCopyableMessage(QStringLiteral("Quillmarrow Help"),
-                        QStringLiteral("No web browser could be opened. The user guide is at %1.").arg(path),
-                        QStringLiteral("userGuide"), window);
+    }
+    openUrl(QUrl::fromLocalFile(path), [showPath](bool opened) {
+        if (!opened)
+            showPath();
+    });
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event)

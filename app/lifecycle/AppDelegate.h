@@ -49,8 +49,9 @@ public:
     // A later launch asked for these paths (none: just show the window).
     void handleRelaunch(const QList<QByteArray>& paths);
 
-    // Writes a support mail with the desktop's mail program. Without one, a
-    // message gives the support address, selectable so it can be copied.
+    // Writes a support mail with the desktop's mail program. Without one (no
+    // program to open the link, or one that fails to), a message gives the
+    // support address, selectable so it can be copied.
     void sendSupportEmail(const std::optional<std::string>& subject = std::nullopt);
     // Opens the user guide, installed beside the bundle, in the web browser.
     // Where it is not installed, or no browser opens, a message says where it
@@ -63,11 +64,15 @@ public:
 
     // Where opened URLs end up; the project manager unless replaced (tests).
     std::function<void(const QList<QUrl>&)> addProjects;
-    // Hands a link to the desktop; false when nothing could open it.
-    std::function<bool(const QUrl&)> openUrl;
+    // Hands a link to the desktop, telling its callback (once, maybe later)
+    // whether a program took it; openLink unless replaced (tests).
+    std::function<void(const QUrl&, std::function<void(bool opened)>)> openUrl;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showSupportAddress();
 };
 
 } // namespace qm

@@ -76,8 +76,8 @@ void QuillmarrowApp::launch(const QByteArrayList& paths)
         urls << fileUrl(path);
     startCountsAheadFromURLs(urls);
     window_ = std::make_unique<QMainWindow>();
-    window_->setWindowTitle(QString());
     window_->setCentralWidget(new ContentView);
+    window_->setWindowTitle(QStringLiteral("Quillmarrow")); // the content names its project there once shown
     buildCommands(*window_);
     const QScreen* screen = window_->screen();
     const QSize wanted = window_->sizeHint().expandedTo(QSize(1000, 700));

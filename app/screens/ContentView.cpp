@@ -6,6 +6,7 @@
 #include "app/screens/Locs.h"
 #include "app/screens/SplashScreen.h"
 #include "app/screens/StatusLine.h"
+#include "app/widgets/AccessibleRoles.h"
 #include "app/widgets/BorderlessButton.h"
 #include "core/LanguageEntry.h"
 #include "core/LanguageResources.h"
@@ -101,6 +102,7 @@ void ContentView::buildMainLayout()
 
     picker_ = new QWidget(toolbar_);
     picker_->setAccessibleName(QStringLiteral("Picker"));
+    setAccessibleRole(picker_, QAccessible::Grouping);
     auto* segments = new QHBoxLayout(picker_);
     segments->setContentsMargins(0, 0, 0, 0);
     segments->setSpacing(0);
@@ -113,6 +115,10 @@ void ContentView::buildMainLayout()
         segment->setText(titles[tag]);
         segment->setCheckable(true);
         segment->setObjectName(titles[tag]);
+        // One of two, as radio buttons are: the arrows choose the other
+        // (autoExclusive lets them reach a segment Tab does not stop on).
+        segment->setAutoExclusive(true);
+        setAccessibleRole(segment, QAccessible::RadioButton);
         pickerGroup_->addButton(segment, tag);
         segments->addWidget(segment);
     }
@@ -190,6 +196,7 @@ void ContentView::updateNow()
     updateToolbar();
     updateDetail();
     updateAdding();
+    updateWindowTitle();
     freshNotice_ = false;
 }
 
@@ -268,9 +275,26 @@ void ContentView::updateToolbar()
         segment->setChecked(true);
     else if (auto* checked = pickerGroup_->checkedButton()) {
         pickerGroup_->setExclusive(false);
+        checked->setAutoExclusive(false);
         checked->setChecked(false);
+        checked->setAutoExclusive(true);
         pickerGroup_->setExclusive(true);
     }
+    // The picker is one stop of the Tab chain, on the chosen segment (or
+    // the first when none is), whichever way Tab goes.
+    QAbstractButton* stop = pickerGroup_->checkedButton() ? pickerGroup_->checkedButton() : pickerGroup_->button(0);
+    for (QAbstractButton* segment : pickerGroup_->buttons())
+        segment->setFocusPolicy(segment == stop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void ContentView::updateWindowTitle()
+{
+    QWidget* shown = window();
+    if (shown == this)
+        return;
+    const auto selected = projectManager_.selectedProject.get();
+    shown->setWindowTitle(selected ? displayText(selected->name) + QStringLiteral(" \u2014 Quillmarrow")
+                                   : QStringLiteral("Quillmarrow"));
 }
 
 void ContentView::updateDetail()

@@ -34,6 +34,7 @@ class StatusLine;
 // and why a count failed (a folder that could not be added, or does not
 // exist, or a recount). Delete in the project list removes the selected
 // project; the keyboard focus follows the switch between the two pages.
+// The window's title names the selected project ("main — Quillmarrow").
 // Each ContentView loads the language
 // resources when it is built.
 class ContentView : public QWidget {
@@ -80,6 +81,8 @@ private:
     void updateToolbar();
     void updateDetail();
     void updateAdding();
+    // The window's title names the project shown: "main — Quillmarrow".
+    void updateWindowTitle();
     void showPage(QWidget* page);
     // A count that failed, first or later: its folder and why, until dismissed.
     void showCountFailure(const CountFailure& failure);

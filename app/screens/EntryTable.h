@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/screens/SortHeader.h"
 #include "app/widgets/RowButtons.h"
 
 #include <QAbstractTableModel>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -122,9 +124,26 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < int(columns_.size()))
-            return columns_[section].title;
+        if (orientation == Qt::Horizontal && section >= 0 && section < int(columns_.size())) {
+            if (role == Qt::DisplayRole)
+                return columns_[section].title;
+            // A screen reader hears the header with its sort state.
+            if (role == Qt::AccessibleDescriptionRole)
+                return leading_ && leading_->column == section
+                           ? QString(leading_->reverse ? "sorted descending" : "sorted ascending")
+                           : QString();
+        }
         return QAbstractTableModel::headerData(section, orientation, role);
+    }
+
+    // The key the rows are sorted by first, which its header says.
+    void setLeadingSort(std::optional<SortDescriptor> leading)
+    {
+        if (leading_ == leading)
+            return;
+        leading_ = leading;
+        if (!columns_.empty())
+            emit headerDataChanged(Qt::Horizontal, 0, int(columns_.size()) - 1);
     }
 
     static QString text(const SortValue& value)
@@ -138,13 +157,16 @@ private:
     std::vector<TableColumn<Entry>> columns_;
     CellData cellData_;
     std::vector<Ptr> rows_;
+    std::optional<SortDescriptor> leading_;
 };
 
 // A searchable table of entries with sortable headers. The table never
-// reorders rows itself: a click on a header reports the new sort order, and
+// reorders rows itself: a click on a header (or Space or Return on the
+// header the keyboard is on, SortHeader) reports the new sort order, and
 // the owner sorts its list and hands the rows back. Escape in the search
 // field clears it; Tab leaves the table for the next widget (the arrow keys
-// move within it), and screen readers find the row buttons of its cells.
+// move within it), and screen readers find the row buttons of its cells
+// and hear each header with its sort state.
 template <class Entry>
 class EntryTable : public QWidget {
 public:
@@ -159,6 +181,7 @@ public:
         search_->setClearButtonEnabled(true);
         search_->setAccessibleName(searchPrompt);
         view_ = new QTableView(this);
+        view_->setHorizontalHeader(new SortHeader(view_));
         view_->setModel(&model_);
         view_->setSelectionBehavior(QAbstractItemView::SelectRows);
         view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -197,6 +220,9 @@ public:
         });
         search_->installEventFilter(this);
         exposeRowButtons(view_);
+        // The headers come after the search field and before the rows.
+        QWidget::setTabOrder(search_, view_->horizontalHeader());
+        QWidget::setTabOrder(view_->horizontalHeader(), view_);
     }
 
     QTableView* view() const { return view_; }
@@ -250,6 +276,7 @@ protected:
 private:
     void showSortIndicator()
     {
+        model_.setLeadingSort(sortOrder_.empty() ? std::nullopt : std::optional(sortOrder_.front()));
         if (sortOrder_.empty())
             return;
         view_->horizontalHeader()->setSortIndicator(sortOrder_.front().column, sortOrder_.front().reverse

@@ -21,6 +21,22 @@ Locs::Locs(Binding<std::shared_ptr<Project>> selectedProject, Binding<std::share
     update();
 }
 
+namespace {
+
+// The first widget of `screen` that Tab stops on, or the screen itself.
+QWidget* firstStopIn(QWidget* screen)
+{
+    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        if (!screen->isAncestorOf(w))
+            break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return screen;
+}
+
+} // namespace
+
 Locs::Screen Locs::screenFor(std::int64_t tab, bool languageChosen)
 {
     if (tab == 0)
@@ -55,17 +71,26 @@ void Locs::update()
     }
     if (current_) {
         // The keyboard stays in the pane: a chevron or Escape that changed the
-        // screen leaves the focus on the new screen's table, not nowhere.
+        // screen leaves the focus on the new screen's table, and another
+        // project shown (one just opened) on the new screen's own button of
+        // the one that had it (Reload), not on the window's first stop.
         const QWidget* focus = QApplication::focusWidget();
         const bool hadFocus = focus && current_->isAncestorOf(focus);
-        delete layout()->replaceWidget(current_, next); // the old widget's item is ours to delete
+        const QString name = hadFocus ? focus->objectName() : QString();
+        // The new screen takes the keyboard before the old one goes, which
+        // would hand it on to the window's next stop.
+        if (hadFocus) {
+            delete layout()->replaceWidget(current_, next);
+            next->show();
+            QWidget* same = name.isEmpty() ? nullptr : next->findChild<QWidget*>(name);
+            QWidget* table = next->findChild<QAbstractItemView*>();
+            QWidget* target = same && same->isVisible() ? same : table ? table : firstStopIn(next);
+            target->setFocus(Qt::OtherFocusReason);
+        } else {
+            delete layout()->replaceWidget(current_, next); // the old widget's item is ours to delete
+        }
         current_->hide();
         current_->deleteLater();
-        if (hadFocus) {
-            next->show();
-            QWidget* table = next->findChild<QAbstractItemView*>();
-            (table ? table : static_cast<QWidget*>(next))->setFocus(Qt::OtherFocusReason);
-        }
     } else {
         layout()->addWidget(next);
     }

@@ -14,10 +14,13 @@ Overview::Overview(Binding<std::shared_ptr<Project>> selectedProject,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    chartSection_ = new QVBoxLayout;
-    chartSection_->setContentsMargins(50, 50, 50, 50);
-    chartSection_->setSpacing(0);
-    layout->addLayout(chartSection_, 1);
+    auto* chartSection = new QVBoxLayout;
+    chartSection->setContentsMargins(50, 50, 50, 50);
+    chartSection->setSpacing(0);
+    layout->addLayout(chartSection, 1);
+    // The chart comes before the footer in the Tab chain.
+    chartArea_ = makeLanguageChart({}, this);
+    chartSection->addWidget(chartArea_);
     footer_ = new SummaryBar(this);
     wireSummaryBar(footer_);
     layout->addWidget(footer_);
@@ -28,14 +31,7 @@ void Overview::refresh()
 {
     const auto languages = results();
     // A new chart for every redraw: its touch state starts afresh.
-    QWidget* chart = makeLanguageChart(languages, this);
-    if (chartArea_) {
-        delete chartSection_->replaceWidget(chartArea_, chart); // the old chart's item is ours to delete
-        delete chartArea_;
-    } else {
-        chartSection_->addWidget(chart);
-    }
-    chartArea_ = chart;
+    showLanguages(chartArea_, languages);
     showProjectSummary(footer_, languages);
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/screens/ProjectScreen.h"
 
-class QVBoxLayout;
-
 namespace qm {
 
 // The first tab of a project: the pie chart of code lines by language above
@@ -23,7 +21,6 @@ protected:
     void refresh() override;
 
 private:
-    QVBoxLayout* chartSection_;
     QWidget* chartArea_ = nullptr;
     SummaryBar* footer_;
 };

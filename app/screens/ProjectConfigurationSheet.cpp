@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,6 +33,11 @@ ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, 
     excludeExtensions_ = new QLineEdit(QString::fromStdString(project_->ignoreExtensions), this);
     excludeExtensions_->setPlaceholderText(label(counterOptions::ignoreExtensions));
     excludeExtensions_->setClearButtonEnabled(true);
+    // The field's own label, which stays once the placeholder has given
+    // way to what is typed; it names the field for a screen reader and
+    // Alt+E goes to it.
+    auto* extensionsLabel = new QLabel(QStringLiteral("&Extensions to ignore:"), this);
+    extensionsLabel->setBuddy(excludeExtensions_);
     ignoreMinified_ = new QCheckBox(label(counterOptions::ignoreMinified), this);
     ignoreMinified_->setChecked(project_->ignoreMinified);
     ignoreGenerated_ = new QCheckBox(label(counterOptions::ignoreGenerated), this);
@@ -57,6 +63,7 @@ ProjectConfigurationSheet::ProjectConfigurationSheet(Binding<bool> isPresented, 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addStretch(1);
+    layout->addWidget(extensionsLabel);
     layout->addWidget(excludeExtensions_);
     layout->addWidget(ignoreMinified_);
     layout->addWidget(ignoreGenerated_);

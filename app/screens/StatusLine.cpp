@@ -1,7 +1,9 @@
 #include "app/screens/StatusLine.h"
 
+#include "app/widgets/AccessibleRoles.h"
 #include "app/widgets/BorderlessButton.h"
 #include "app/widgets/BusyIndicator.h"
+#include "kit/ui/Announcement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +20,7 @@ StatusLine::StatusLine(QWidget* parent)
       stop_(new BorderlessButton(QStringLiteral("xmark"), QStringLiteral("Stop Counting"), progressRow_))
 {
     setAccessibleName(QStringLiteral("Status"));
+    setAccessibleRole(this, QAccessible::StatusBar);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
@@ -48,6 +51,9 @@ StatusLine::StatusLine(QWidget* parent)
 
 void StatusLine::showProgress(const QString& text)
 {
+    // A screen reader says each new message at once, wherever the keyboard is.
+    if (!progress_ || progressLabel_->text() != text)
+        kit::announce(this, text);
     progress_ = true;
     progressLabel_->setText(text);
     updateShown();
@@ -55,6 +61,7 @@ void StatusLine::showProgress(const QString& text)
 
 void StatusLine::showNotice(const QString& text, const QString& toolTip)
 {
+    kit::announce(this, text);
     notice_ = true;
     label_->setText(text);
     label_->setToolTip(toolTip);
@@ -75,6 +82,14 @@ void StatusLine::dismiss()
 
 void StatusLine::updateShown()
 {
+    // The keyboard on a row that goes (its count over, its notice dismissed)
+    // moves to the other row's button while that row shows; else it goes on
+    // to the window's next stop, as from any button that hides.
+    QWidget* focus = window()->focusWidget();
+    if (!notice_ && progress_ && focus && noticeRow_->isAncestorOf(focus))
+        BorderlessButton::passKeyboardTo(stop_);
+    else if (!progress_ && notice_ && focus && progressRow_->isAncestorOf(focus))
+        BorderlessButton::passKeyboardTo(dismiss_);
     noticeRow_->setVisible(notice_);
     progressRow_->setVisible(progress_);
     setVisible(notice_ || progress_);

@@ -12,7 +12,10 @@ class BusyIndicator;
 // A line along the bottom of the window: a notice that stays until it is
 // dismissed or replaced, and what is being counted (with a spinner and a
 // button that stops the count). Each shows whatever the other does: a
-// notice never takes the place of a count's stop button.
+// notice never takes the place of a count's stop button. It is the window's
+// status bar to a screen reader, which says each new notice and each count
+// as it is shown. The keyboard on a button whose row goes moves to the other
+// row's button while that row shows.
 class StatusLine : public QWidget {
     Q_OBJECT
 

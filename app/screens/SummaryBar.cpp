@@ -1,10 +1,12 @@
 #include "app/screens/SummaryBar.h"
 
 #include "app/paths/DisplayText.h"
+#include "app/widgets/AccessibleRoles.h"
 #include "app/widgets/BorderlessButton.h"
 #include "app/widgets/BusyIndicator.h"
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/Symbols.h"
+#include "charts/core/ChartAccessibility.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,10 +22,14 @@ namespace {
 
 const std::array<const char*, 4> kTotalSymbols = {"line.3.horizontal", "camera.metering.none", "quote.bubble",
                                                   "barometer"};
+// What each total counts, as a screen reader says it after the number.
+const std::array<const char*, 4> kTotalMeanings = {"lines", "blank lines", "comments", "lines of code"};
 
+// A divider: nothing to a screen reader.
 QFrame* line(QFrame::Shape shape, QWidget* parent)
 {
     auto* frame = new QFrame(parent);
+    hideFromScreenReaders(frame);
     frame->setFrameShape(shape);
     frame->setFrameShadow(QFrame::Plain);
     QPalette p = frame->palette();
@@ -41,10 +47,21 @@ QColor secondaryColor(const QWidget* w)
     return c;
 }
 
+// A symbol beside a text that says what it stands for: nothing to a screen reader.
+QLabel* symbolLabel(const QString& symbol, const QColor& colour, int size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(symbolIcon(symbol, colour).pixmap(size, size));
+    hideFromScreenReaders(label);
+    return label;
+}
+
 } // namespace
 
 SummaryBar::SummaryBar(QWidget* parent) : QWidget(parent)
 {
+    // A screen reader reads it as the screen's status bar.
+    setAccessibleRole(this, QAccessible::StatusBar);
     setFixedHeight(40);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -62,8 +79,7 @@ SummaryBar::SummaryBar(QWidget* parent) : QWidget(parent)
     pathBox_ = new QWidget(leadingBox_);
     auto* pathLayout = new QHBoxLayout(pathBox_);
     pathLayout->setContentsMargins(0, 0, 20, 0);
-    auto* folder = new QLabel(pathBox_);
-    folder->setPixmap(symbolIcon(QStringLiteral("folder"), Qt::gray).pixmap(16, 16));
+    auto* folder = symbolLabel(QStringLiteral("folder"), Qt::gray, 16, pathBox_);
     pathLabel_ = new ElidedLabel(pathBox_);
     pathLabel_->setColor(Qt::gray);
     pathLayout->addWidget(folder);
@@ -80,8 +96,7 @@ SummaryBar::SummaryBar(QWidget* parent) : QWidget(parent)
     unreadableBox_ = new QWidget(totalsBox_);
     auto* unreadable = new QHBoxLayout(unreadableBox_);
     unreadable->setContentsMargins(0, 0, 10, 0);
-    auto* warning = new QLabel(unreadableBox_);
-    warning->setPixmap(symbolIcon(QStringLiteral("exclamationmark.triangle"), secondaryColor(this)).pixmap(14, 14));
+    auto* warning = symbolLabel(QStringLiteral("exclamationmark.triangle"), secondaryColor(this), 14, unreadableBox_);
     unreadableLabel_ = new QLabel(unreadableBox_);
     unreadableLabel_->setObjectName(QStringLiteral("unreadable"));
     unreadable->addWidget(warning);
@@ -89,8 +104,7 @@ SummaryBar::SummaryBar(QWidget* parent) : QWidget(parent)
     totals->addWidget(unreadableBox_);
     unreadableBox_->hide();
     for (int i = 0; i < 4; ++i) {
-        auto* icon = new QLabel(totalsBox_);
-        icon->setPixmap(symbolIcon(QString::fromLatin1(kTotalSymbols[i]), secondaryColor(this)).pixmap(14, 14));
+        auto* icon = symbolLabel(QString::fromLatin1(kTotalSymbols[i]), secondaryColor(this), 14, totalsBox_);
         totalLabels_[i] = new QLabel(QStringLiteral("0"), totalsBox_);
         QPalette p = totalLabels_[i]->palette();
         p.setColor(QPalette::WindowText, secondaryColor(this));
@@ -138,8 +152,12 @@ void SummaryBar::setTotals(const Totals& totals, const std::array<QString, 4>& h
 {
     const std::array<std::int64_t, 4> values = {totals.lines, totals.blank, totals.comment, totals.code};
     for (int i = 0; i < 4; ++i) {
-        totalLabels_[i]->setText(QString::fromStdString(std::to_string(values[i])));
+        const std::string number = std::to_string(values[i]);
+        totalLabels_[i]->setText(QString::fromStdString(number));
         totalLabels_[i]->setToolTip(help[i]);
+        // A screen reader says what the number counts: "96,555 lines".
+        totalLabels_[i]->setAccessibleName(
+            QString::fromStdString(charts::spokenNumber(number) + " " + kTotalMeanings[std::size_t(i)]));
     }
 }
 
@@ -175,9 +193,29 @@ void SummaryBar::setTrailingShown(bool shown)
 
 void SummaryBar::updateTrailing()
 {
-    progress_->setVisible(trailingShown_ && working_);
-    stopButton_->setVisible(trailingShown_ && working_);
-    totalsBox_->setVisible(trailingShown_ && !working_);
+    const bool stopping = trailingShown_ && working_;
+    progress_->setVisible(stopping);
+    // The keyboard on a button that the count hides goes to the stop button
+    // in its place, and back to the button once the count is over, rather
+    // than on to the next stop of the window (the window's own focus: while
+    // a sheet is open, the one it gets back when the sheet closes).
+    QWidget* focus = window()->focusWidget();
+    if (stopping) {
+        stopButton_->setVisible(true);
+        if (focus && totalsBox_->isAncestorOf(focus)) {
+            returnFocusTo_ = focus;
+            BorderlessButton::passKeyboardTo(stopButton_);
+        }
+        totalsBox_->setVisible(false);
+    } else {
+        totalsBox_->setVisible(trailingShown_);
+        if (focus == stopButton_) {
+            QWidget* target = returnFocusTo_ && returnFocusTo_->isVisible() ? returnFocusTo_.data() : reloadButton_;
+            if (target->isVisible())
+                BorderlessButton::passKeyboardTo(target);
+        }
+        stopButton_->setVisible(false);
+    }
 }
 
 std::array<QString, 4> SummaryBar::projectHelp()

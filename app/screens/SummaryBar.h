@@ -3,6 +3,7 @@
 #include "app/screens/Totals.h"
 #include "core/UnreadableEntries.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -22,6 +23,9 @@ class ElidedLabel;
 // could not read some files or folders), or a spinner and a stop button
 // while the project is counted. The stop button takes the reload button's place (as a
 // BorderlessButton it takes no click meant for the reload button that stood there).
+// The keyboard on a button that a count hides moves to the stop button, and
+// back to the button when the count is over. To a screen reader the bar is
+// the screen's status bar, each total saying what it counts ("96,555 lines").
 class SummaryBar : public QWidget {
     Q_OBJECT
 
@@ -77,6 +81,7 @@ private:
     QToolButton* stopButton_ = nullptr;
     bool working_ = false;
     bool trailingShown_ = true;
+    QPointer<QWidget> returnFocusTo_;
 };
 
 } // namespace qm

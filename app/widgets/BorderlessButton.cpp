@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,11 +33,37 @@ BorderlessButton::BorderlessButton(const QString& symbol, const QString& name, Q
 
 void BorderlessButton::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
+    const bool pressing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+                          key == Qt::Key_Select;
+    if (pressing && keyTooSoon()) {
+        event->accept();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
         click();
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void BorderlessButton::passKeyboardTo(QWidget* widget)
+{
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* button = qobject_cast<BorderlessButton*>(widget))
+        button->sinceKeyboardPassed_.start();
+}
+
+void BorderlessButton::focusOutEvent(QFocusEvent* event)
+{
+    sinceKeyboardPassed_.invalidate();
+    QToolButton::focusOutEvent(event);
+}
+
+bool BorderlessButton::keyTooSoon() const
+{
+    return sinceKeyboardPassed_.isValid() &&
+           sinceKeyboardPassed_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval();
 }
 
 // The style's own focus frame on a tool button is faint, or none at all.

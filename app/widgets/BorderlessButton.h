@@ -13,7 +13,10 @@ namespace qm {
 // A button that appears under the pointer (a Stop in the place of the
 // Reload just clicked) takes no click until the pointer has left it or the
 // user has paused for longer than any double click takes: a second click
-// meant for what stood there does not land on it.
+// meant for what stood there does not land on it. Likewise a button the
+// keyboard is passed to in place of one just pressed (passKeyboardTo) takes
+// no key for the time of a double click: a key pressed twice presses only
+// the first.
 class BorderlessButton : public QToolButton {
     Q_OBJECT
 
@@ -26,8 +29,14 @@ public:
     // counts: longer than any double click, whatever the desktop's interval.
     static int pauseMilliseconds();
 
+    // Gives `widget` the keyboard in place of a button just pressed (a Stop
+    // that takes it from the Reload it hides, a Reload that gets it back); a
+    // borderless button then takes no key for the time of a double click.
+    static void passKeyboardTo(QWidget* widget);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -39,11 +48,14 @@ protected:
 private:
     // Whether a press now is one meant for what stood here before the button appeared.
     bool pressTooSoon();
+    // Whether a key now is the second press of one meant for the button the keyboard was on.
+    bool keyTooSoon() const;
     void pointerHasLeft();
 
-    QPoint pointerWhenShown_;  // global, where the pointer stood when the button appeared
-    QElapsedTimer sincePause_; // since it appeared, or since the last press it did not take
-    bool pointerLeft_ = true;  // the pointer has left the button since it appeared
+    QPoint pointerWhenShown_;           // global, where the pointer stood when the button appeared
+    QElapsedTimer sincePause_;          // since it appeared, or since the last press it did not take
+    bool pointerLeft_ = true;           // the pointer has left the button since it appeared
+    QElapsedTimer sinceKeyboardPassed_; // since passKeyboardTo gave it the keyboard
 };
 
 } // namespace qm

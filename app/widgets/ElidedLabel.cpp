@@ -1,5 +1,7 @@
 #include "app/widgets/ElidedLabel.h"
 
+#include "app/widgets/AccessibleRoles.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -12,6 +14,7 @@ ElidedLabel::ElidedLabel(QWidget* parent) : ElidedLabel(Qt::ElideLeft, parent) {
 ElidedLabel::ElidedLabel(Qt::TextElideMode mode, QWidget* parent) : QWidget(parent), mode_(mode)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
 void ElidedLabel::setText(const QString& text)
@@ -20,6 +23,7 @@ void ElidedLabel::setText(const QString& text)
         return;
     text_ = text;
     setToolTip(text);
+    setAccessibleName(text); // a screen reader reads the whole text
     updateGeometry();
     update();
 }

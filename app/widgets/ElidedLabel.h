@@ -6,7 +6,8 @@ namespace qm {
 
 // One line of text that gives way with "…" when there is not room for all
 // of it: at its start by default ("…/to/the/folder"), or at its end
-// ("Objective-…"). Its tooltip is the whole text unless set otherwise.
+// ("Objective-…"). Its tooltip is the whole text unless set otherwise, and
+// a screen reader reads the whole text.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 

@@ -53,7 +53,8 @@ void recordXAxisLabelSize(ChartData& chartData, const kit::Rect& frame, kit::Ang
 // An x-axis label: the measured text in the style's x-axis label font and
 // colour, kept on one line at its full width, turned by `rotation` about its
 // centre and laid out in `frame`'s size (width and height exchanged when
-// turned), announced as "X-Axis-Label" with the label as value. Each time it
+// turned), named for a screen reader by the label itself, "X axis" its
+// hint. Each time it
 // appears, `measured` gets the frame of the upright text.
 template <LineBarChartDataObject ChartData>
 kit::View xAxisLabelText(const ChartData& chartData, const std::string& label, kit::Angle rotation,
@@ -65,8 +66,8 @@ kit::View xAxisLabelText(const ChartData& chartData, const std::string& label, k
         .fixedSize(true, false)
         .rotationEffect(rotation)
         .frame(upright ? frame.width() : frame.height(), upright ? frame.height() : frame.width())
-        .accessibilityLabel("X-Axis-Label")
-        .accessibilityValue(kit::LocalizedKey{label});
+        .accessibilityLabel(label)
+        .accessibilityHint("X axis");
 }
 
 // One x-axis label of a chart with axes, turned by `rotation` about its
@@ -123,7 +124,7 @@ using TempText = MeasuredXAxisLabel<ChartData, false>;
 
 // One category label of a horizontal bar chart, beside its vertical axis:
 // the text on one line in the style's x-axis label font and colour,
-// announced as "X-Axis-Label" with the label as value. Each appearance
+// named for a screen reader by the label itself, "X axis" its hint. Each appearance
 // appends the text's width plus 10 to the chart's y-axis label widths, the
 // room its label column takes.
 template <HorizontalChartData ChartData>
@@ -142,8 +143,8 @@ struct HorizontalRotatedText {
                                  [chartData = chartData.object()](const kit::Rect& frame) {
                                      recordWidth(*chartData, frame);
                                  })
-            .accessibilityLabel("X-Axis-Label")
-            .accessibilityValue(kit::LocalizedKey{label});
+            .accessibilityLabel(label)
+            .accessibilityHint("X axis");
     }
 
     static void recordWidth(ChartData& chartData, const kit::Rect& frame)

@@ -41,8 +41,8 @@ kit::View xAxisLabelCell(const std::shared_ptr<ChartData>& chartData, const std:
 }
 
 // One x-axis label as a category row shows it: the text on one line in the
-// style's x-axis label font and colour, announced as "X-Axis-Label" with the
-// label as value, appending its extents to the chart's layout record each
+// style's x-axis label font and colour, named for a screen reader by the
+// label itself ("X axis" its hint), appending its extents to the chart's layout record each
 // time it appears (recordXAxisLabelSize).
 template <LineBarChartDataObject ChartData>
 kit::View xAxisCategoryLabel(const std::shared_ptr<ChartData>& chartData, const std::string& label, kit::Angle rotation)
@@ -52,8 +52,8 @@ kit::View xAxisCategoryLabel(const std::shared_ptr<ChartData>& chartData, const 
                              [chartData, rotation](const kit::Rect& frame) {
                                  recordXAxisLabelSize(*chartData, frame, rotation);
                              })
-        .accessibilityLabel("X-Axis-Label")
-        .accessibilityValue(kit::LocalizedKey{label});
+        .accessibilityLabel(label)
+        .accessibilityHint("X axis");
 }
 
 // The x-axis label row of a chart with axes (categoryLabelRow): `labels`

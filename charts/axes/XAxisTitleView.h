@@ -19,8 +19,8 @@ void recordXAxisTitleHeight(ChartData& chartData, const kit::Rect& frame)
 
 // The x-axis title in the style's x-axis title font and colour, 2 points
 // clear of the x-axis labels (padded below when they stand above the chart,
-// above when they stand below), recording its height each time it appears;
-// nothing without a title.
+// above when they stand below), recording its height each time it appears,
+// read by a screen reader; nothing without a title.
 template <LineBarChartDataObject ChartData>
 kit::View xAxisTitleView(const std::shared_ptr<ChartData>& chartData)
 {
@@ -34,7 +34,8 @@ kit::View xAxisTitleView(const std::shared_ptr<ChartData>& chartData)
         .foregroundColor(style.xAxisTitleColour)
         .padding(facingLabels, 2.0)
         .background(sizeReader([chartData](const kit::Rect& frame) { recordXAxisTitleHeight(*chartData, frame); }),
-                    kit::Alignment::center());
+                    kit::Alignment::center())
+        .accessibilityLabel(*style.xAxisTitle);
 }
 
 } // namespace charts

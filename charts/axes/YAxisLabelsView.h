@@ -9,13 +9,16 @@
 #include "charts/axes/LineBarChartDataObject.h"
 #include "charts/axes/MeasuredLabel.h"
 #include "charts/axes/YAxisLabelValues.h"
+#include "charts/core/ChartAccessibility.h"
 #include "charts/core/ChartViewData.h"
 #include "charts/core/DataFunctions.h"
 #include "charts/core/SharedSelf.h"
+#include "kit/base/Localization.h"
 #include "kit/ui/ForEach.h"
 #include "kit/ui/Stacks.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,17 +52,36 @@ void recordYAxisLabelWidth(ChartData& chartData, const kit::Rect& frame)
     chartData.viewData.modify([&](ChartViewData& data) { data.yAxisLabelWidth.push_back(frame.width()); });
 }
 
+// What a screen reader hears of a value label: its value (a localized key,
+// in groups of digits) and what the axis counts ("3,000 Target units").
+inline std::string valueLabelName(const std::string& label, const std::string& unit)
+{
+    const std::string number = spokenNumber(kit::localized(label));
+    return unit.empty() ? number : number + " " + unit;
+}
+
 // One value label of a column: the text on one line in the style's y-axis
-// label font and colour, announced as "Y-Axis-Label" with the text as value,
-// recording its width each time it appears.
+// label font and colour, recording its width each time it appears; to a
+// screen reader its value (in groups of digits) and what the axis counts,
+// `unit` ("60 Sales"), "Y axis" its hint.
 template <LineBarChartDataObject ChartData>
-kit::View yAxisLabelText(const std::shared_ptr<ChartData>& chartData, const std::string& label)
+kit::View yAxisLabelText(const std::shared_ptr<ChartData>& chartData, const std::string& label,
+                         const std::string& unit = {})
 {
     const auto& style = *chartData->chartStyle;
     return measuredLabelText(label, style.yAxisLabelFont, style.yAxisLabelColour,
                              [chartData](const kit::Rect& frame) { recordYAxisLabelWidth(*chartData, frame); })
-        .accessibilityLabel("Y-Axis-Label")
-        .accessibilityValue(kit::LocalizedKey{label});
+        .accessibilityLabel(kit::Verbatim{valueLabelName(label, unit)})
+        .accessibilityHint("Y axis");
+}
+
+// What the values of the chart's own axis count, as a screen reader says it
+// after them: the y-axis title, else the chart's accessibility unit.
+template <LineBarChartDataObject ChartData>
+std::string yAxisUnit(const ChartData& chartData)
+{
+    const std::optional<std::string>& title = chartData.chartStyle->yAxisTitle;
+    return title && !title->empty() ? kit::localized(*title) : chartData.accessibilityUnit;
 }
 
 // The height of one value label.
@@ -74,12 +96,15 @@ double yAxisLabelHeight(const ChartData& chartData)
 // highest on its top edge and the others evenly between (thinned where
 // they would overlap), in a column as wide as the widest label.
 template <LineBarChartDataObject ChartData>
-kit::View axisLabelColumn(const std::shared_ptr<ChartData>& chartData, const std::vector<std::string>& labels)
+kit::View axisLabelColumn(const std::shared_ptr<ChartData>& chartData, const std::vector<std::string>& labels,
+                          const std::string& unit = {})
 {
     const auto& style = *chartData->chartStyle;
     return valueLabelColumn(chartData.get(), labels, evenFractions(labels.size()),
                             widestLabel(style.yAxisLabelFont, labels), style.yAxisLabelFont,
-                            [chartData](const std::string& label) { return yAxisLabelText(chartData, label); });
+                            [chartData, unit](const std::string& label) {
+                                return yAxisLabelText(chartData, label, unit);
+                            });
 }
 
 // The y-axis label column of a chart with axes: the view a class answers
@@ -95,7 +120,8 @@ requires LineBarChartDataObject<ChartData> && GetDataProtocol<ChartData> && std:
         return kit::EmptyView();
     const ChartViewData& viewData = *chartData->viewData;
     return axisLabelColumn(chartData,
-                           yAxisLabelValues(*chartData, viewData.yAxisSpecifier, viewData.yAxisNumberFormatter));
+                           yAxisLabelValues(*chartData, viewData.yAxisSpecifier, viewData.yAxisNumberFormatter),
+                           yAxisUnit(*chartData));
 }
 
 // The extra line's y-axis label column of a chart with axes: the view a
@@ -110,7 +136,9 @@ extraYAxisLabelsView(const ChartData& chart)
     const std::shared_ptr<ChartData> chartData = sharedSelf(chart);
     if (!chartData)
         return kit::EmptyView();
-    return axisLabelColumn(chartData, extraYAxisLabelValues(*chartData, chartData->viewData->yAxisSpecifier));
+    const std::optional<ExtraLineData>& extra = *chartData->extraLineData;
+    const std::string unit = extra && extra->style.yAxisTitle ? kit::localized(*extra->style.yAxisTitle) : "";
+    return axisLabelColumn(chartData, extraYAxisLabelValues(*chartData, chartData->viewData->yAxisSpecifier), unit);
 }
 
 } // namespace charts

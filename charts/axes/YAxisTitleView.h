@@ -39,7 +39,7 @@ void recordExtraYAxisTitleSize(ChartData& chartData, const kit::Rect& frame)
 // A title in the style's y-axis title font and colour, measured upright
 // (`measured`), turned a quarter anticlockwise about its centre and framed
 // `width` across; after it `dot`, moved down by half the title's length so
-// that it clears the turned text.
+// that it clears the turned text. A screen reader reads the title.
 template <LineBarChartDataObject ChartData>
 kit::View turnedAxisTitleText(const ChartData& chartData, const std::string& title, double width, double length,
                               const kit::View& dot, std::function<void(const kit::Rect&)> measured)
@@ -51,7 +51,8 @@ kit::View turnedAxisTitleText(const ChartData& chartData, const std::string& tit
                                .background(sizeReader(std::move(measured)), kit::Alignment::center())
                                .rotationEffect(kit::Angle::fromRadians(-std::numbers::pi / 2))
                                .fixedSize()
-                               .frame(width);
+                               .frame(width)
+                               .accessibilityLabel(title);
     return kit::Group({text, dot.offset(0, length * 0.5)});
 }
 

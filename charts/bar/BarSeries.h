@@ -5,8 +5,9 @@
 #include "charts/bar/BarElementModifiers.h"
 #include "charts/bar/BarGeometry.h"
 #include "charts/bar/RoundedRectangleBarShape.h"
-#include "charts/core/DataPointTexts.h"
+#include "charts/core/ChartAccessibility.h"
 #include "charts/core/ViewExtensions.h"
+#include "kit/base/Localization.h"
 #include "kit/base/Paint.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/Marks.h"
@@ -176,37 +177,70 @@ kit::View barSeries(const std::shared_ptr<ChartData>& chartData, const std::vect
     if (!data.disableAnimation)
         style.entranceAnimation = data.chartStyle->globalAnimation;
     style.change = kit::MarksChange{.animation = barChangeAnimation(data), .token = data.dataSets.version()};
-    style.accessibility = [bars, elementOf](int i) { return elementOf((*bars)[std::size_t(i)].point); };
+    // Each bar is a stop of the keyboard, which touches the chart at the
+    // bar's middle (the marks view stands over the whole chart).
+    std::weak_ptr<ChartData> weak = chartData;
+    style.accessibility = [bars, elementOf, weak](int i, const kit::Mark& mark, const kit::Rect& bounds) {
+        kit::AccessibilityElementContent content = elementOf((*bars)[std::size_t(i)].point);
+        if (const auto data = weak.lock())
+            content.onFocusChange = touchWhileFocused(data, {mark.frame.midX(), mark.frame.midY()}, bounds);
+        return content;
+    };
     // A bar narrower than a pixel is a rectangle: its corners, held to half
     // its width, cannot show.
     if (!bars->empty())
         style.rectangleBelow = bars->front().placer.valueAxis() == kit::Axis::vertical ? kit::Size{1, 0}
                                                                                        : kit::Size{0, 1};
-    return growsOnAppear(kit::Marks(std::move(layout), std::move(style)), data, started);
+    return growsOnAppear(kit::Marks(std::move(layout), std::move(style)).accessibilityFocusable(), data, started);
 }
 
-// The accessibility element of a bar: `label` (a localized key) and its
-// point's value text in the chart's touch specifier and formatter.
+// The accessibility element of a bar: named by its category, its series
+// and its value as a screen reader hears them ("Jan, Sales, 58", a ranged
+// bar's "Jan, Range, 46 to 66"), each a localized key but the value; the
+// point's description, as it stands, says the rest.
 template <class ChartData, class Point>
-kit::AccessibilityElementContent barElement(const ChartData& chartData, const Point& point, std::string label)
+kit::AccessibilityElementContent barElement(const ChartData& chartData, const Point& point, const std::string& category,
+                                            const std::string& series)
 {
     const auto& info = *chartData.infoView;
-    return {.label = std::move(label),
-            .localizeLabel = true,
-            .value = accessibilityValueString(point, info.touchSpecifier, info.touchFormatter),
-            .localizeValue = false};
+    std::string value;
+    if constexpr (CTRangedBarDataPoint<Point>)
+        value = spokenRange(point.lowerValue, point.upperValue, info.touchSpecifier, info.touchFormatter,
+                            chartData.accessibilityUnit);
+    else
+        value = spokenValue(point.value, info.touchSpecifier, info.touchFormatter, chartData.accessibilityUnit);
+    const std::string description = point.description.value_or("");
+    return {.label = spokenList({kit::localized(category), kit::localized(series), value}),
+            .localizeLabel = false,
+            .hint = description == category ? std::string() : description,
+            .localizeHint = false};
 }
 
 // The accessibility element of the bar of point `index` of a chart's data
-// set, labelled with the chart's title; read when asked for, from the set
-// as it is then.
+// set: its category is its x-axis label (or, without one, its description),
+// its series the set's title; read when asked for, from the set as it is
+// then.
 template <class ChartData>
 kit::AccessibilityElementContent barElementAt(const ChartData& chartData, std::size_t index)
 {
     const auto& points = chartData.dataSets->dataPoints;
     if (index >= points.size())
         return {};
-    return barElement(chartData, points[index], chartData.metadata->title);
+    const auto& point = points[index];
+    return barElement(chartData, point, point.xAxisLabel.value_or(point.description.value_or("")),
+                      chartData.dataSets->legendTitle);
+}
+
+// What a screen reader hears of a bar chart as a whole: the subtitle, then
+// "<kind> of <marks>, from <lowest> to <highest>" over `values`.
+template <class ChartData>
+std::string barChartSummary(const ChartData& chartData, const std::string& kind, const std::string& marks,
+                            const std::vector<double>& values)
+{
+    const auto& info = *chartData.infoView;
+    return chartSummary(kit::localized(chartData.metadata->subtitle),
+                        valuesChartLine(kind, marks, values, info.touchSpecifier, info.touchFormatter,
+                                        chartData.accessibilityUnit));
 }
 
 // Where each point of `points` is.

@@ -20,8 +20,8 @@ namespace charts {
 // wide and its m bars share that equally; each bar is barWidth of its share
 // wide and runs from the zero line to its value, as the standard chart's
 // bars do, in its group's colour, all drawn as the marks of one view
-// (groupedBars). The row of groups is one accessibility element labelled
-// with the chart's title.
+// (groupedBars). The row of groups is one accessibility element, a chart
+// named by the chart's title and summed up by its groups, bars and values.
 //
 // Made, it writes `groupSpacing` into the chart data, whose touch lookup
 // reads it. A chart whose groups hold no point shows the no-data view. Each
@@ -51,20 +51,32 @@ struct GroupedBarChart {
         const ChartData& data = *chartData;
         const std::shared_ptr<ChartData>& shared = chartData.object();
         const double spacing = groupSpacing;
-        const std::string title = data.metadata->title;
+        const std::string title = kit::localized(data.metadata->title);
+        const std::string summary = this->summary();
         const kit::State<bool> started = startAnimation;
         const kit::View frame = barChartFrame(
             shared, anySetHasDataPoints(data), ChartSizeWrite::onAppear,
-            [shared, spacing, title, started] {
-                return groupedBars(shared, started, spacing)
-                    .accessibilityElement(kit::AccessibilityChildBehavior::contain)
-                    .accessibilityLabel(title);
+            [shared, spacing, title, summary, started] {
+                return asChartElement(groupedBars(shared, started, spacing), title, summary);
             },
             timer, kit::AnyObject::box(copy()));
         return markedAsPlot(frame, &data);
     }
 
 private:
+    // "Grouped bar chart of 2 groups, 6 bars, from 20 to 32".
+    std::string summary() const
+    {
+        std::vector<double> values;
+        for (const GroupedBarDataSet& set : chartData->dataSets->dataSets)
+            for (const GroupedBarDataPoint& point : set.dataPoints)
+                values.push_back(point.value);
+        return barChartSummary(*chartData, "Grouped bar",
+                               spokenList({spokenCount(chartData->dataSets->dataSets.size(), "group", "groups"),
+                                           spokenCount(values.size(), "bar", "bars")}),
+                               values);
+    }
+
     // The chart as a value of its own, sharing no state with this node.
     GroupedBarChart copy() const
     {

@@ -27,8 +27,9 @@ namespace charts {
 // bars that have a colour of their group's kind touch and share the
 // group's width equally (a bar without one takes no room). Each bar is
 // barWidth of its share wide and value / maxValue of the chart's height
-// high, in its group's colour, and carries its group's title and its value
-// text for accessibility.
+// high, in its group's colour, and is named for accessibility by its
+// group's title (its category), its point's group (its series) and its
+// value.
 template <class ChartData>
 kit::View groupedBars(const std::shared_ptr<ChartData>& chartData, const kit::State<bool>& started, double groupSpacing)
 {
@@ -86,7 +87,7 @@ kit::View groupedBars(const std::shared_ptr<ChartData>& chartData, const kit::St
             if (s >= sets.size() || k >= sets[s].dataPoints.size())
                 return kit::AccessibilityElementContent{};
             const GroupedBarDataPoint& point = sets[s].dataPoints[k];
-            return barElement(*chartData, point, point.group.title);
+            return barElement(*chartData, point, sets[s].setTitle, point.group.title);
         });
 }
 

@@ -3,6 +3,7 @@
 #include "charts/axes/AxisLabelPlacement.h"
 #include "charts/axes/MeasuredLabel.h"
 #include "charts/axes/YAxisLabelValues.h"
+#include "charts/axes/YAxisLabelsView.h"
 #include "charts/bar/BarGeometry.h"
 #include "charts/bar/BarXAxisLabels.h"
 
@@ -60,8 +61,8 @@ kit::View HorizontalBarChartData::xAxisLabelsView() const
                                              data.xAxisLabelHeights.push_back(frame.height());
                                          });
                                      })
-                .accessibilityLabel("Y-Axis-Label")
-                .accessibilityValue(label);
+                .accessibilityLabel(kit::Verbatim{valueLabelName(label, yAxisUnit(*chart))})
+                .accessibilityHint("Y axis");
         });
 }
 
@@ -99,8 +100,8 @@ kit::View HorizontalBarChartData::yAxisLabelsView() const
                                                  data.yAxisLabelWidth.push_back(frame.width());
                                              });
                                          })
-                    .accessibilityLabel("Y-Axis-Label")
-                    .accessibilityValue(label);
+                    .accessibilityLabel(label)
+                    .accessibilityHint("Y axis");
             },
             true);
     }

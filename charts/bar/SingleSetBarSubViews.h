@@ -14,7 +14,9 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace charts {
 
@@ -88,10 +90,28 @@ using RangedBarChartDataPointSubView = SingleSetDataPointSubView<ChartData, Rang
 // style's colour for barStyle, the points' own for dataPoints), in a row
 // with no spacing (bars measured along the vertical axis) or a column
 // (along the horizontal axis).
+// To a screen reader it is a chart named by the chart's title, summed up
+// by its subtitle, its kind, its number of bars and their lowest and
+// highest values, holding the bars.
 template <class Chart, class ChartData>
 kit::View singleSetBarChart(const std::shared_ptr<ChartData>& chartData, ChartSizeWrite write,
                             const kit::State<std::shared_ptr<OwnedTimer>>& timer, kit::AnyObject chartView)
 {
+    const ChartData& data = *chartData;
+    std::vector<double> values;
+    for (const auto& point : data.dataSets->dataPoints) {
+        if constexpr (std::derived_from<ChartData, RangedBarChartData>) {
+            values.push_back(point.lowerValue);
+            values.push_back(point.upperValue);
+        } else {
+            values.push_back(point.value);
+        }
+    }
+    const char* kind = std::derived_from<ChartData, RangedBarChartData>       ? "Ranged bar"
+                       : std::derived_from<ChartData, HorizontalBarChartData> ? "Horizontal bar"
+                                                                              : "Bar";
+    const std::string summary = barChartSummary(data, kind,
+                                                spokenCount(data.dataSets->dataPoints.size(), "bar", "bars"), values);
     const bool fromStyle = chartData->barStyle->colourFrom == ColourFrom::barStyle;
     const auto content = [chartData, fromStyle] {
         const kit::View bars = fromStyle ? kit::View(SingleSetBarStyleSubView<ChartData, Chart>{chartData})
@@ -101,7 +121,9 @@ kit::View singleSetBarChart(const std::shared_ptr<ChartData>& chartData, ChartSi
         else
             return kit::VStack(kit::HorizontalAlignment::center, 0, {bars});
     };
-    return barChartFrame(chartData, hasDataPoints(*chartData), write, content, timer, std::move(chartView));
+    return asChartElement(barChartFrame(chartData, hasDataPoints(*chartData), write, content, timer,
+                                        std::move(chartView)),
+                          kit::localized(data.metadata->title), summary);
 }
 
 } // namespace charts

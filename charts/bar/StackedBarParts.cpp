@@ -1,11 +1,13 @@
 #include "charts/bar/StackedBarParts.h"
 
 #include "charts/bar/BarGeometry.h"
-#include "charts/core/DataPointTexts.h"
+#include "charts/core/ChartAccessibility.h"
+#include "kit/base/Localization.h"
 #include "kit/ui/ForEach.h"
 #include "kit/ui/GeometryReader.h"
 #include "kit/ui/Stacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,8 +46,17 @@ kit::View StackElementSubView::body() const
                                    partView(point, stackedPartHeight(point.value, total, proxy.size.height));
                                if (!part)
                                    return kit::EmptyView();
-                               return part->accessibilityValue(
-                                   accessibilityValueString(point, self.specifier, self.formatter));
+                               const kit::View named =
+                                   part
+                                       ->accessibilityLabel(kit::Verbatim{spokenList(
+                                           {kit::localized(self.dataSet.setTitle), kit::localized(point.group.title),
+                                            spokenValue(point.value, self.specifier, self.formatter, self.unit)})})
+                                       .accessibilityHint(kit::Verbatim{point.description.value_or("")});
+                               if (!self.focusAction)
+                                   return named;
+                               const auto at = std::find_if(points.begin(), points.end(),
+                                                            [&](const auto& p) { return p.id == point.id; });
+                               return named.accessibilityFocusable(self.focusAction(std::size_t(at - points.begin())));
                            })});
     });
 }

@@ -6,6 +6,8 @@
 #include "kit/ui/Shape.h"
 #include "kit/ui/View.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -33,12 +35,17 @@ using GradientStopsPartBar = PartBar<StopsFill>;
 // column's total (partHeight), as wide as the column, in its group's
 // colour; a part whose colour lacks a member its kind needs is left out
 // (the parts above it move down). A column whose total is not above 0
-// draws no part. Each part's accessibility value is its point's value
-// text, by `formatter` when given, else by `specifier`.
+// draws no part. To a screen reader each part is named by the column's
+// title (its category), its group's title (its series) and its value (by
+// `formatter` when given, else by `specifier`, then `unit`), its
+// description saying the rest; given `focusAction`, each part is a stop
+// of the keyboard that runs focusAction(index of its point).
 struct StackElementSubView {
     StackedBarDataSet dataSet;
     std::string specifier;
     NumberFormatterPtr formatter;
+    std::string unit;
+    std::function<std::function<void(bool)>(std::size_t part)> focusAction;
 
     // The height of the part of `dataPoint` in a column `height` high.
     double partHeight(const StackedBarDataPoint& dataPoint, double height) const;

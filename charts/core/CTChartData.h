@@ -95,6 +95,10 @@ public:
     // Draw the end state at once, without the start animation. A plain
     // field: setting it announces nothing.
     bool disableAnimation = false;
+    // The unit a screen reader speaks after each value of the chart
+    // ("lines": "52,895 lines"); none when empty. A plain field, read when
+    // the chart's elements are made.
+    std::string accessibilityUnit;
 
     // Whether there is anything to draw.
     virtual bool hasData() const = 0;
@@ -107,6 +111,14 @@ public:
         infoView.modify([&](auto& info) { info.touchLocation = touchLocation; });
         infoView.modify([&](auto& info) { info.chartSize = chartSize; });
         touchedDataPoints(touchLocation, chartSize);
+    }
+
+    // Ends a touch: the touch flag cleared, then no point touched (two
+    // announced changes; the last location and frame stay).
+    void endTouch()
+    {
+        infoView.modify([](auto& info) { info.isTouchCurrent = false; });
+        infoView.modify([](auto& info) { info.touchOverlayInfo.clear(); });
     }
 
     // The marker drawn at the touch.

@@ -73,19 +73,24 @@ private:
                            {header, content.overlay(overChart, kit::Alignment::topTrailing())});
     }
 
+    // The title and the subtitle are texts to a screen reader too.
+    static kit::View readText(const std::string& text, const kit::Font& font, const kit::Color& colour)
+    {
+        return conditionalModifier(kit::Text(text).font(font).foregroundColor(colour), !text.empty(),
+                                   [&](const kit::View& view) { return view.accessibilityLabel(text); });
+    }
+
     kit::View titleText() const
     {
         const ChartMetadata& metadata = *chartData->metadata;
-        return kit::Text(metadata.title).font(metadata.titleFont).foregroundColor(metadata.titleColour);
+        return readText(metadata.title, metadata.titleFont, metadata.titleColour);
     }
 
     kit::View titleAndSubtitle() const
     {
         const ChartMetadata& metadata = *chartData->metadata;
-        return kit::VStack(
-            kit::HorizontalAlignment::leading,
-            {titleText(),
-             kit::Text(metadata.subtitle).font(metadata.subtitleFont).foregroundColor(metadata.subtitleColour)});
+        return kit::VStack(kit::HorizontalAlignment::leading,
+                           {titleText(), readText(metadata.subtitle, metadata.subtitleFont, metadata.subtitleColour)});
     }
 
     // The title above the subtitle; where the chart's frame is short of

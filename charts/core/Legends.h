@@ -20,8 +20,9 @@ namespace charts {
 // The legend of a chart: one cell per entry of the chart data's `legends`,
 // in list order, in a grid of `columns`. The entry of the touched bar, group
 // or slice is drawn 1.2 times larger from its leading edge while the touch
-// lasts. Each cell carries the entry's accessibility label and value, also
-// when the entry lacks the paint or stroke its row needs and shows nothing.
+// lasts. Each cell is named for accessibility by the entry's text (its
+// series), "Legend" its hint, also when the entry lacks the paint or stroke its row needs and
+// shows nothing.
 template <ChartDataObject T>
 struct LegendView {
     kit::ObservedObject<T> chartData;
@@ -57,8 +58,8 @@ private:
         kit::View row = kit::ZStack({legendItemView(legend, width, font, textColor)});
         row = conditionalModifier(row, isBarLegendTouched(legend), enlarge);
         row = conditionalModifier(row, isPieLegendTouched(legend), enlarge);
-        return row.accessibilityLabel(accessibilityLegendLabel(legend))
-            .accessibilityValue(kit::LocalizedKey{legend.legend});
+        // A screen reader hears the row by its series.
+        return row.accessibilityLabel(legend.legend).accessibilityHint("Legend");
     }
 };
 
@@ -67,7 +68,8 @@ private:
 // of room the legend shows its first two rows, or its first, or nothing,
 // each in its turn among the parts of the chart (partPriority); a legend
 // cut short says, under its rows, how many entries it leaves out ("+36
-// more", read by accessibility as it stands).
+// more"), which a screen reader hears as the legend's rows are: by its
+// text, "Legend" its hint.
 template <ChartDataObject ChartData>
 struct Legends {
     kit::ObservedObject<ChartData> chartData;
@@ -99,7 +101,8 @@ private:
             .font(font)
             .foregroundColor(textColor)
             .lineLimit(1)
-            .accessibilityLabel(text);
+            .accessibilityLabel(text)
+            .accessibilityHint("Legend");
     }
 
     // All the rows; where the chart's frame is short of room the first two

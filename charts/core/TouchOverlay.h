@@ -47,27 +47,24 @@ private:
         const double distance = minDistance;
         // The reader takes what it is offered, whatever the chart needs: it
         // keeps the chart's share of the frame itself.
-        return keepingHalfOfTheFrame(
-            kit::GeometryReader([data, content, distance](const kit::GeometryProxy& proxy) {
-                const kit::Rect frame = proxy.frame(kit::CoordinateSpace::local());
-                const kit::DragGesture drag =
-                    kit::DragGesture(distance, kit::CoordinateSpace::local())
-                        .onChanged([data, frame](const kit::DragGesture::Value& value) {
-                            data->beginTouch(value.location, frame);
-                        })
-                        .onEnded([data](const kit::DragGesture::Value&) {
-                            data->infoView.modify([](auto& info) { info.isTouchCurrent = false; });
-                            data->infoView.modify([](auto& info) { info.touchOverlayInfo.clear(); });
-                        });
-                const auto& info = *data->infoView;
-                return kit::ZStack(kit::Alignment::center(),
-                                   {content.gesture(drag, kit::GestureMask::all),
-                                    kit::If(
-                                        info.isTouchCurrent,
-                                        [&] { return data->touchMarkerView(info.touchLocation, frame); },
-                                        [] { return kit::EmptyView(); })});
-            }),
-            data.get());
+        return keepingHalfOfTheFrame(kit::GeometryReader([data, content, distance](const kit::GeometryProxy& proxy) {
+                                         const kit::Rect frame = proxy.frame(kit::CoordinateSpace::local());
+                                         const kit::DragGesture drag =
+                                             kit::DragGesture(distance, kit::CoordinateSpace::local())
+                                                 .onChanged([data, frame](const kit::DragGesture::Value& value) {
+                                                     data->beginTouch(value.location, frame);
+                                                 })
+                                                 .onEnded([data](const kit::DragGesture::Value&) { data->endTouch(); });
+                                         const auto& info = *data->infoView;
+                                         return kit::ZStack(
+                                             kit::Alignment::center(),
+                                             {content.gesture(drag, kit::GestureMask::all),
+                                              kit::If(
+                                                  info.isTouchCurrent,
+                                                  [&] { return data->touchMarkerView(info.touchLocation, frame); },
+                                                  [] { return kit::EmptyView(); })});
+                                     }),
+                                     data.get());
     }
 };
 

@@ -23,6 +23,8 @@ namespace charts {
 template <class ChartData>
 requires std::derived_from<ChartData, LineChartData>
 struct FilledLineChart : LineChartView<FilledLineChart<ChartData>, ChartData> {
+    static constexpr const char* kindName = "Filled line";
+
     explicit FilledLineChart(std::shared_ptr<ChartData> chartData)
         : LineChartView<FilledLineChart, ChartData>(std::move(chartData))
     {

@@ -23,6 +23,8 @@ namespace charts {
 template <class ChartData>
 requires std::derived_from<ChartData, LineChartData>
 struct LineChart : LineChartView<LineChart<ChartData>, ChartData> {
+    static constexpr const char* kindName = "Line";
+
     explicit LineChart(std::shared_ptr<ChartData> chartData) : LineChartView<LineChart, ChartData>(std::move(chartData))
     {
     }

@@ -191,17 +191,22 @@ kit::View MultiLineChartData::pointsView() const
 
 kit::View MultiLineChartData::accessibilityView() const
 {
+    // Each line's elements are known by the line's id: a touch, which
+    // writes into the touched points, leaves them what they were to a
+    // screen reader.
     return kit::ZStack(kit::Alignment::center(),
                        {kit::ForEach(
-                           dataSets->dataSets, [](const LineDataSet& set) { return set; },
+                           dataSets->dataSets, [](const LineDataSet& set) { return set.id; },
                            [&](const LineDataSet& set) {
                                return accessibilityViewBody<MultiLineChartData, LineDataSet>(
-                                   *this, set, [id = set.id](const MultiLineChartData& data) -> const LineDataSet* {
+                                   *this, set,
+                                   [id = set.id](const MultiLineChartData& data) -> const LineDataSet* {
                                        for (const LineDataSet& s : data.dataSets->dataSets)
                                            if (s.id == id)
                                                return &s;
                                        return nullptr;
-                                   });
+                                   },
+                                   true);
                            })});
 }
 

@@ -194,7 +194,8 @@ public:
     // A PointsSubView per line, identified by the line's id, never risen.
     kit::View pointsView() const override;
     // The accessibility elements of each line, the lines identified by
-    // their whole value; each line's elements span the chart on their own.
+    // their id; each line's elements span the chart on their own, and name
+    // their line.
     kit::View accessibilityView() const override;
 
     // Appends one legend entry per line whose colour has what its kind needs.

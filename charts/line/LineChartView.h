@@ -2,12 +2,14 @@
 
 #include "charts/axes/AxisLabelPlacement.h"
 #include "charts/core/CTChartData.h"
+#include "charts/core/ChartAccessibility.h"
 #include "charts/core/ChartViewData.h"
 #include "charts/core/DataFunctions.h"
 #include "charts/core/ViewExtensions.h"
 #include "charts/line/CTLineChartDataProtocol.h"
 #include "charts/line/LineSubViews.h"
 #include "kit/base/AnyObject.h"
+#include "kit/base/Localization.h"
 #include "kit/ui/GeometryReader.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
@@ -16,7 +18,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace charts {
 
@@ -41,28 +45,59 @@ protected:
     // chart view is posted with layoutDidFinishNotification (an appearance
     // within that half second replaces the pending post). Without data, the
     // chart data's no-data view, which writes and posts nothing.
+    //
+    // To a screen reader the reader is a chart named by the chart's title
+    // and summed up by its subtitle, its kind (`Derived::kindName`), its
+    // lines and points and their lowest and highest values, holding the
+    // points.
     kit::View lineChartFrame(bool hasData, std::function<kit::View()> lines) const
     {
         std::shared_ptr<ChartData> data = chartData.object();
         kit::AnyObject chartView = hasData ? kit::AnyObject::box(copy()) : kit::AnyObject();
-        return markedAsPlot(kit::GeometryReader([hasData, data, lines = std::move(lines), chartView,
-                                                 timer = timer](const kit::GeometryProxy& proxy) {
-                                return kit::If(
-                                    hasData,
-                                    [&] {
-                                        const kit::Rect frame = proxy.frame(kit::CoordinateSpace::local());
-                                        const kit::View stack = kit::ZStack(kit::Alignment::center(),
-                                                                            {data->accessibilityView(), lines()})
-                                                                    .onAppear([data, frame] {
-                                                                        data->viewData.modify([&](ChartViewData& view) {
-                                                                            view.chartSize = frame;
-                                                                        });
-                                                                    });
-                                        return onAppearAfterDelay(stack, timer, chartView);
-                                    },
-                                    [&] { return kit::View(CustomNoDataView<ChartData>{data}); });
-                            }),
+        return markedAsPlot(asChartElement(kit::GeometryReader([hasData, data, lines = std::move(lines), chartView,
+                                                                timer = timer](const kit::GeometryProxy& proxy) {
+                                               return kit::If(
+                                                   hasData,
+                                                   [&] {
+                                                       const kit::Rect frame =
+                                                           proxy.frame(kit::CoordinateSpace::local());
+                                                       const kit::View stack =
+                                                           kit::ZStack(kit::Alignment::center(),
+                                                                       {data->accessibilityView(), lines()})
+                                                               .onAppear([data, frame] {
+                                                                   data->viewData.modify([&](ChartViewData& view) {
+                                                                       view.chartSize = frame;
+                                                                   });
+                                                               });
+                                                       return onAppearAfterDelay(stack, timer, chartView);
+                                                   },
+                                                   [&] { return kit::View(CustomNoDataView<ChartData>{data}); });
+                                           }),
+                                           kit::localized(data->metadata->title), summary(*data)),
                             data.get());
+    }
+
+    // "Line chart of 12 points, from 20 to 90"; a chart of several lines
+    // counts its lines too.
+    static std::string summary(const ChartData& data)
+    {
+        std::vector<double> values;
+        std::string marks;
+        if constexpr (requires { data.dataSets->dataSets; }) {
+            for (const auto& set : data.dataSets->dataSets)
+                for (const auto& point : set.dataPoints)
+                    values.push_back(point.value);
+            marks = spokenList({spokenCount(data.dataSets->dataSets.size(), "line", "lines"),
+                                spokenCount(values.size(), "point", "points")});
+        } else {
+            for (const auto& point : data.dataSets->dataPoints)
+                values.push_back(point.value);
+            marks = spokenCount(values.size(), "point", "points");
+        }
+        const auto& info = *data.infoView;
+        return chartSummary(kit::localized(data.metadata->subtitle),
+                            valuesChartLine(Derived::kindName, marks, values, info.touchSpecifier, info.touchFormatter,
+                                            data.accessibilityUnit));
     }
 
     // The frame of a chart of one line (LineChart, FilledLineChart): the

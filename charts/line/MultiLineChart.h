@@ -22,6 +22,8 @@ namespace charts {
 template <class ChartData>
 requires std::derived_from<ChartData, MultiLineChartData>
 struct MultiLineChart : LineChartView<MultiLineChart<ChartData>, ChartData> {
+    static constexpr const char* kindName = "Line";
+
     explicit MultiLineChart(std::shared_ptr<ChartData> chartData)
         : LineChartView<MultiLineChart, ChartData>(std::move(chartData))
     {

@@ -27,6 +27,8 @@ namespace charts {
 template <class ChartData>
 requires std::derived_from<ChartData, RangedLineChartData>
 struct RangedLineChart : LineChartView<RangedLineChart<ChartData>, ChartData> {
+    static constexpr const char* kindName = "Ranged line";
+
     explicit RangedLineChart(std::shared_ptr<ChartData> chartData)
         : LineChartView<RangedLineChart, ChartData>(std::move(chartData))
     {

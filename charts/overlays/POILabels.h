@@ -1,8 +1,10 @@
 #pragma once
 
+#include "charts/core/ChartAccessibility.h"
 #include "charts/core/ValueText.h"
 #include "charts/overlays/POIDecoration.h"
 #include "charts/overlays/PointOfInterestProtocol.h"
+#include "kit/base/Localization.h"
 #include "kit/ui/Shape.h"
 #include "kit/ui/State.h"
 #include "kit/ui/Text.h"
@@ -302,17 +304,18 @@ poiAbscissaLabelPosition(const ChartData& chartData, double location, const std:
 // as a directive: "50% line" with 3 reads "50% line 3".
 std::string poiAccessibilityValue(const std::string& markerName, const std::string& valueText);
 
-// A label centred on `location`, announced as "P-O-I-Marker" with the
-// marker's name and `valueText` (poiAccessibilityValue); nothing where the
-// location is not a number.
+// A label centred on `location`, named for a screen reader by the marker's
+// name and `valueText` (poiAccessibilityValue, the value in groups of
+// digits, then localized: "Goal 1,500"), "Point of interest" its hint;
+// nothing where the location is not a number.
 inline kit::View placedPOILabel(const kit::View& label, kit::Point location, const std::string& markerName,
                                 const std::string& valueText)
 {
     if (!location.isFinite())
         return kit::EmptyView();
     return label.position(location)
-        .accessibilityLabel("P-O-I-Marker")
-        .accessibilityValue(kit::LocalizedKey{poiAccessibilityValue(markerName, valueText)});
+        .accessibilityLabel(kit::Verbatim{kit::localized(poiAccessibilityValue(markerName, spokenNumber(valueText)))})
+        .accessibilityHint("Point of interest");
 }
 
 } // namespace charts

@@ -23,6 +23,7 @@ struct DoughnutChart : SegmentChartView<DoughnutChart<ChartData>, ChartData> {
     {
     }
 
+    static constexpr const char* kindName = "Doughnut";
     static SegmentShape segmentShape(const ChartData& data)
     {
         return [width = data.chartStyle->strokeWidth](const PieChartDataPoint& point) {

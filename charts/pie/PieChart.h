@@ -23,6 +23,7 @@ struct PieChart : SegmentChartView<PieChart<ChartData>, ChartData> {
     {
     }
 
+    static constexpr const char* kindName = "Pie";
     static SegmentShape segmentShape(const ChartData&) { return pieSegment; }
     static SegmentArea segmentArea(const ChartData&) { return pieSegmentArea; }
 };

@@ -1,9 +1,10 @@
 #include "charts/pie/SegmentChartView.h"
 
-#include "charts/core/DataPointTexts.h"
+#include "charts/core/ChartAccessibility.h"
 #include "charts/pie/SegmentGeometry.h"
 #include "charts/pie/SegmentShapes.h"
-#include "kit/base/Format.h"
+#include "kit/base/Localization.h"
+#include "kit/ui/AccessibilityElements.h"
 #include "kit/ui/ForEach.h"
 #include "kit/ui/GeometryReader.h"
 #include "kit/ui/Image.h"
@@ -18,11 +19,35 @@ namespace charts {
 
 namespace {
 
-// The share of the whole that a slice of `amount` radians stands for, in per
-// cent to a tenth: "25.0%" for a quarter turn.
-std::string shareText(double amount)
+// The share of the whole that a slice of `amount` radians stands for: 0.25
+// for a quarter turn.
+double shareOf(double amount)
 {
-    return kit::format("%.1f", amount / 6.283185307179586 * 100) + "%";
+    return amount / 6.283185307179586;
+}
+
+// What a screen reader hears of the slice: "C++, 52,895 lines, 69.6 %".
+std::string sliceName(const SegmentChartContent& content, const PieChartDataPoint& point)
+{
+    return spokenList({kit::localized(point.description.value_or("")),
+                       spokenValue(point.value, content.touchSpecifier, content.touchFormatter, content.unit),
+                       spokenShare(shareOf(point.amount))});
+}
+
+// What a screen reader hears of the chart as a whole: "By language. Pie
+// chart of 2 slices, the largest Go at 70.0 %".
+std::string chartDescription(const SegmentChartContent& content, const std::vector<std::size_t>& drawn)
+{
+    std::string what = content.kind + " chart of " + spokenCount(drawn.size(), "slice", "slices");
+    const PieChartDataPoint* largest = nullptr;
+    for (std::size_t i : drawn)
+        if (const PieChartDataPoint& p = content.dataPoints[i]; !largest || p.amount > largest->amount)
+            largest = &p;
+    if (largest && drawn.size() > 1) {
+        const std::string name = kit::localized(largest->description.value_or(""));
+        what += ", the largest " + (name.empty() ? "" : name + " at ") + spokenShare(shareOf(largest->amount));
+    }
+    return chartSummary(kit::localized(content.subtitle), what);
 }
 
 // The width of a doughnut's ring in `rect`: the style's, but no more than the
@@ -59,6 +84,24 @@ struct RingSegment {
     }
 };
 
+// Whether the point has a wedge to draw: a value that cannot be drawn (not
+// a finite number, or none above zero) has none.
+bool hasWedge(const PieChartDataPoint& point)
+{
+    return std::isfinite(point.startAngle) && std::isfinite(point.amount) && point.amount > 0;
+}
+
+// The points whose segments draw something, in order: the slices a screen
+// reader finds and counts.
+std::vector<std::size_t> drawnPoints(const SegmentChartContent& content)
+{
+    std::vector<std::size_t> drawn;
+    for (std::size_t i = 0; i < content.dataPoints.size(); ++i)
+        if (hasWedge(content.dataPoints[i]) && !content.segmentShape(content.dataPoints[i]).isEmptyView())
+            drawn.push_back(i);
+    return drawn;
+}
+
 // How long slice `index` of `count` waits before it grows in: 0.06 s more
 // than the slice before it, but the waits of many slices spread over 1.2 s,
 // so that a pie of any count has grown in within 2 s (its spring settles
@@ -72,7 +115,7 @@ double growInDelay(int index, std::size_t count)
 kit::View segment(const SegmentChartContent& content, int index, const kit::Rect& rect)
 {
     const PieChartDataPoint& point = content.dataPoints[static_cast<std::size_t>(index)];
-    if (!std::isfinite(point.startAngle) || !std::isfinite(point.amount) || !(point.amount > 0))
+    if (!hasWedge(point))
         return kit::EmptyView();
     const kit::View shape = content.segmentShape(point);
     if (shape.isEmptyView())
@@ -86,14 +129,35 @@ kit::View segment(const SegmentChartContent& content, int index, const kit::Rect
                                         t.animation = kit::Animation::spring(0.5, 1.0, 0).delay(delay);
                                 });
     const bool touched = content.touchOverlayInfo == std::vector<PieChartDataPoint>{point};
-    return conditionalModifier(grown, touched,
-                               [](const kit::View& view) {
-                                   return view.scaleEffect(1.1).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
-                               })
-        .contentShape(kit::ContentShapeKind::accessibility, content.segmentArea(point))
-        .accessibilityLabel(kit::Verbatim{content.title})
-        .accessibilityValue(accessibilityValueString(point, content.touchSpecifier, content.touchFormatter))
-        .accessibilityHint(kit::Verbatim{shareText(point.amount)});
+    return conditionalModifier(grown, touched, [](const kit::View& view) {
+        return view.scaleEffect(1.1).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
+    });
+}
+
+// The slices a screen reader finds, in the order of the points (whichever
+// is drawn above the others), each over the area its segment covers at
+// full size, known by its point's id, and a stop of the keyboard that
+// touches the chart halfway out along the slice's middle.
+kit::View sliceElements(const std::shared_ptr<const SegmentChartContent>& content,
+                        const std::vector<std::size_t>& drawn)
+{
+    return kit::AccessibilityElements(int(drawn.size()),
+                                      [content, drawn](int index, const kit::Rect& bounds) {
+                                          const PieChartDataPoint& point =
+                                              content->dataPoints[drawn[std::size_t(index)]];
+                                          kit::AccessibilityElementContent element{.label = sliceName(*content, point),
+                                                                                   .localizeLabel = false,
+                                                                                   .localizeHint = false};
+                                          element.area = content->segmentArea(point).path(bounds);
+                                          element.id = kit::AnyKey(point.id);
+                                          if (content->touch)
+                                              element.onFocusChange =
+                                                  [touch = content->touch,
+                                                   at = segmentLabelPoint(point.startAngle, point.amount, 0.5, bounds),
+                                                   bounds](bool focused) { touch(focused, at, bounds); };
+                                          return element;
+                                      })
+        .accessibilityFocusable();
 }
 
 } // namespace
@@ -161,12 +225,15 @@ SegmentArea doughnutSegmentArea(double strokeWidth)
 kit::View segmentChart(SegmentChartContent content)
 {
     auto shared = std::make_shared<const SegmentChartContent>(std::move(content));
-    return kit::GeometryReader([shared](const kit::GeometryProxy& proxy) {
+    const std::vector<std::size_t> drawn = drawnPoints(*shared);
+    const kit::View chart = kit::GeometryReader([shared, drawn](const kit::GeometryProxy& proxy) {
         const kit::Rect rect = proxy.frame(kit::CoordinateSpace::local());
         const int count = static_cast<int>(shared->dataPoints.size());
         return kit::ZStack(kit::Alignment::center(),
-                           {kit::ForEach(kit::Range{0, count}, [&](int i) { return segment(*shared, i, rect); })});
+                           {kit::ForEach(kit::Range{0, count}, [&](int i) { return segment(*shared, i, rect); }),
+                            sliceElements(shared, drawn)});
     });
+    return asChartElement(chart, shared->title, chartDescription(*shared, drawn));
 }
 
 } // namespace charts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/core/ChartAccessibility.h"
 #include "charts/core/ValueText.h"
 #include "charts/core/ViewExtensions.h"
 #include "charts/pie/PieChartDataPoint.h"
@@ -50,9 +51,17 @@ kit::View segmentOverlay(const PieChartDataPoint& point, const kit::Rect& rect);
 struct SegmentChartContent {
     std::vector<PieChartDataPoint> dataPoints;
     std::string title;
+    std::string subtitle;
+    // "Pie" or "Doughnut", as a screen reader hears the kind of chart.
+    std::string kind;
     std::vector<PieChartDataPoint> touchOverlayInfo;
     std::string touchSpecifier;
     NumberFormatterPtr touchFormatter;
+    // The unit a screen reader speaks after each value (none when empty).
+    std::string unit;
+    // What the keyboard on a segment does: the chart's touch read-out for
+    // a touch at a point of the chart's frame (true), or none (false).
+    std::function<void(bool focused, kit::Point location, kit::Rect frame)> touch;
     // Scale and opacity of every segment: 0.001 before the start animation, else 1.
     double scale = 1;
     SegmentShape segmentShape;
@@ -62,20 +71,26 @@ struct SegmentChartContent {
 // A geometry reader taking the whole chart area, with one segment per point
 // laid over each other. Each segment carries the point's overlay, grows and
 // fades in with its own spring (0.06 s after the one before it, the waits
-// of many slices spread over 1.2 s), is drawn
-// 1.1 times larger, above the others and with a shadow while it is the one
-// touched point, and is labelled for accessibility with the chart's title
-// and the point's value text, with its share of the whole (in per cent, to
-// a tenth) as the hint, over the box of the area it covers. A point whose
-// wedge has no width (a value that cannot be drawn) or whose angles are not
-// finite numbers draws nothing.
+// of many slices spread over 1.2 s), and is drawn 1.1 times larger, above
+// the others and with a shadow while it is the one touched point. A point
+// whose wedge has no width (a value that cannot be drawn) or whose angles
+// are not finite numbers draws nothing, and is nothing to a screen reader.
+//
+// To a screen reader the reader is a chart named by the title and summed
+// up by the subtitle, the kind, the number of slices and the largest; each
+// segment an element over the box of the area it covers, named by its
+// description, its value (in groups of digits, with the unit) and its
+// share of the whole in per cent to a tenth ("C++, 52,895 lines, 69.6 %"),
+// and a stop of the keyboard that touches the chart at the segment's
+// middle, halfway out.
 kit::View segmentChart(SegmentChartContent content);
 
 // What the pie and doughnut chart views share: the chart data they observe,
 // the pending layout timer and the start animation's flag, and the body
 // drawn from them. `Derived` supplies the segment shape and its area through
 // `static SegmentShape segmentShape(const ChartData&)` and
-// `static SegmentArea segmentArea(const ChartData&)`.
+// `static SegmentArea segmentArea(const ChartData&)`, and the kind of chart
+// a screen reader hears as `static constexpr const char* kindName`.
 template <class Derived, class ChartData>
 struct SegmentChartView : kit::ViewMethods<Derived> {
     kit::ObservedObject<ChartData> chartData;
@@ -90,11 +105,20 @@ struct SegmentChartView : kit::ViewMethods<Derived> {
     {
         const ChartData& data = *chartData;
         const bool disableAnimation = data.disableAnimation;
+        const auto touch = [weak = std::weak_ptr<ChartData>(chartData.object())](bool focused, kit::Point at,
+                                                                                 kit::Rect frame) {
+            if (const auto data = weak.lock())
+                touchWhileFocused(data, at, frame)(focused);
+        };
         kit::View chart = segmentChart({.dataPoints = data.dataSets->dataPoints,
                                         .title = data.metadata->title,
+                                        .subtitle = data.metadata->subtitle,
+                                        .kind = Derived::kindName,
                                         .touchOverlayInfo = data.infoView->touchOverlayInfo,
                                         .touchSpecifier = data.infoView->touchSpecifier,
                                         .touchFormatter = data.infoView->touchFormatter,
+                                        .unit = data.accessibilityUnit,
+                                        .touch = touch,
                                         .scale = disableAnimation || *startAnimation ? 1.0 : 0.001,
                                         .segmentShape = Derived::segmentShape(data),
                                         .segmentArea = Derived::segmentArea(data)});

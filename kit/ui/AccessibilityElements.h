@@ -17,6 +17,13 @@ namespace kit {
 // key unless `localizeLabel` is false), a value (verbatim unless
 // `localizeValue`), its frame in the view's own coordinates (the whole view
 // when absent), and a hint (a localized key unless `localizeHint` is false).
+// `area`, in the view's own coordinates too, is where it stands for a
+// point under a pointer (its frame's box when absent). `id` is which
+// element it is from one update to the next (its index when absent), so
+// that a screen reader's hold on it, and the keyboard on it, outlast
+// changes that keep it. In a view whose elements are stops of the keyboard
+// (.accessibilityFocusable), `onFocusChange` runs with true as the
+// keyboard reaches the element and with false as it leaves.
 struct AccessibilityElementContent {
     std::string label;
     bool localizeLabel = true;
@@ -25,6 +32,9 @@ struct AccessibilityElementContent {
     std::optional<Rect> frame;
     std::string hint;
     bool localizeHint = true;
+    std::optional<Path> area;
+    std::optional<AnyKey> id;
+    std::function<void(bool focused)> onFocusChange;
 };
 
 // What an AccessibilityElements view draws for each element, in element
@@ -57,6 +67,11 @@ struct AccessibilityElementAreas {
 //       return kit::AccessibilityElementContent{"Value", true, values[std::size_t(i)]};
 //   });
 View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index)> element,
+                           std::optional<AccessibilityElementAreas> areas = std::nullopt);
+// The same, element i being `element(i, bounds)`, `bounds` the view's frame
+// at origin (0, 0) when the element is made: for elements that stand, or
+// act, where the view's size puts them.
+View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index, const Rect& bounds)> element,
                            std::optional<AccessibilityElementAreas> areas = std::nullopt);
 
 } // namespace kit

@@ -48,11 +48,14 @@ struct MarksStyle {
     // How a mark seen for the first time moves from its entrance; none: at once.
     std::optional<Animation> entranceAnimation;
     std::optional<MarksChange> change;
-    // Element i of the accessibility tree is `accessibility(i)` for the
-    // mark at index i of the latest list, framed by its area unless it
-    // gives a frame; called only when the tree is asked for. None: the
-    // marks are no elements.
-    std::function<AccessibilityElementContent(int index)> accessibility;
+    // Element i of the accessibility tree is `accessibility(i, mark,
+    // bounds)` for the mark at index i of the latest list, as it was laid
+    // out for the view's size (where it stands once it has moved), `bounds`
+    // being the view's frame at origin (0, 0); framed by its area unless it
+    // gives a frame or an area, and known by the mark's id unless it gives
+    // one; called only when the tree is asked for. None: the marks are no
+    // elements.
+    std::function<AccessibilityElementContent(int index, const Mark& mark, const Rect& bounds)> accessibility;
     // A mark narrower than rectangleBelow.width or shorter than its height
     // (points) is drawn as its frame's rectangle, and a run of such marks in
     // one flat colour and opacity as one item of their rectangles (and one of

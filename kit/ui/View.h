@@ -7,7 +7,8 @@
 // the phases of an update to their files.
 //
 // Sections:
-//   modifier arguments   Verbatim, LocalizedKey, FlexFrame, AccessibilityChildBehavior, ContentShapeKind
+//   modifier arguments   Verbatim, LocalizedKey, FlexFrame, AccessibilityChildBehavior, AccessibilityRole,
+//                        ContentShapeKind
 //   user views           the ViewComponent and ViewModifierType concepts
 //   modifiers            ViewMethods: layout, overlay and background, drawing effects, environment,
 //                        lifecycle, animation, accessibility, identity, events, user modifiers
@@ -73,6 +74,11 @@ struct FlexFrame {
 };
 
 enum class AccessibilityChildBehavior { contain, combine, ignore };
+
+// What an accessibility element is to a screen reader: a text, a picture
+// (the default, and a mark of a chart), or a chart whose elements are its
+// marks. An element that draws a text is a text unless it was given a role.
+enum class AccessibilityRole { staticText, graphic, chart };
 
 // What a content shape stands for: where the view takes pointer input, or
 // the area its accessibility element announces (its bounding box).
@@ -331,6 +337,17 @@ public:
     ViewT accessibilityElement(AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) const
     {
         return detail::accessibilityElement(self(), children);
+    }
+    ViewT accessibilityRole(AccessibilityRole role) const { return detail::accessibilityRole(self(), role); }
+    // The view's element (or, for a view of many elements, each of them) is
+    // a stop of the keyboard within its host: the host takes the keyboard
+    // as one stop of the window, and the arrow keys move from element to
+    // element (ViewHost::moveAccessibilityFocus). `onFocusChange` runs with
+    // true as the keyboard reaches the element and with false as it leaves
+    // (the elements of a view of many run their own, from their content).
+    ViewT accessibilityFocusable(std::function<void(bool focused)> onFocusChange = {}) const
+    {
+        return detail::accessibilityFocusable(self(), std::move(onFocusChange));
     }
 
     // Identity.

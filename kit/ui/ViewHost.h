@@ -4,10 +4,12 @@
 #include "kit/ui/DisplayList.h"
 #include "kit/ui/View.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Only callers that render to an image need the whole of it (they include <QImage>).
@@ -23,7 +25,7 @@ class HostCore;
 // presented frame in host coordinates (or the bounding box of its
 // accessibility content shape), in drawing order. `.contain` nests children.
 struct AccessibilityElement {
-    enum class Role { staticText, graphic };
+    using Role = AccessibilityRole;
     std::string label;
     std::string value;
     std::string hint;
@@ -32,8 +34,22 @@ struct AccessibilityElement {
     std::optional<Path> area;
     Role role = Role::graphic;
     NodeId node = 0;
+    // Which of its node's elements it is: the id its content gave, else its
+    // index among the elements of a view of many (empty for the one element
+    // of a labelled view). With `node`, the element from one update to the
+    // next, whatever else of it changed.
+    AnyKey key;
+    // A stop of the keyboard within its host (.accessibilityFocusable), and
+    // what runs as the keyboard reaches (true) and leaves (false) it.
+    bool focusable = false;
+    std::function<void(bool focused)> onFocusChange;
     std::vector<AccessibilityElement> children;
+
+    bool isSameElement(const AccessibilityElement& other) const { return node == other.node && key == other.key; }
 };
+
+// Where the keyboard goes among the elements that are stops of a host.
+enum class FocusMove { next, previous, first, last };
 
 // Shows one root view without a widget: keeps the persistent tree, runs the
 // update passes, lays out, animates, builds the display list, handles
@@ -75,7 +91,30 @@ public:
 
     // The display list at the current clock time (runs a pending pass first).
     const DisplayList& displayList();
-    std::vector<AccessibilityElement> accessibilityElements();
+    // The elements, as the latest build of the display list made them:
+    // valid until the next build.
+    const std::vector<AccessibilityElement>& accessibilityElements();
+    // Bumped by every build of the display list (the elements may differ).
+    std::uint64_t accessibilityVersion();
+
+    // The keyboard among the accessibility elements that are stops
+    // (.accessibilityFocusable), in the order the tree lists them. Moving
+    // runs the element left's onFocusChange(false), then the one reached's
+    // onFocusChange(true), and tells onAccessibilityFocusChanged; moving
+    // past either end stays at the end, and from no element `next` and
+    // `previous` go to the first and the last. The element stays the one
+    // the keyboard is on as long as the tree lists it, whatever else
+    // changes; once it is gone, the keyboard is on the stop that took its
+    // place in the order (or the last), or none if no stop is left.
+    bool hasFocusableElements();
+    bool moveAccessibilityFocus(FocusMove move);
+    void clearAccessibilityFocus();
+    // The element the keyboard is on, as the tree lists it now.
+    std::optional<AccessibilityElement> accessibilityFocus();
+    // Its node and key, without running a pass (a screen reader asking
+    // about an element in the middle of one).
+    std::optional<std::pair<NodeId, AnyKey>> accessibilityFocusIdentity() const;
+    std::function<void()> onAccessibilityFocusChanged;
     // Renders the current display list into an ARGB32 premultiplied image of
     // size·scale pixels, transparent where nothing is drawn.
     QImage renderImage(double scale = 1);

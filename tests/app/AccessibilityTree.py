@@ -5,9 +5,10 @@ Run under a D-Bus session and an X server of its own:
 
     dbus-run-session -- xvfb-run -a /usr/bin/python3 AccessibilityTree.py BUNDLE/bin/quillmarrow
 
-It counts a small folder (Go: 7 code lines, C: 3), then checks that each pie
-slice stands at its own place and says its language, code lines and share;
-that each legend row says its language; that AT-SPI's Toggle on "Analytics"
+It counts a small folder (Go: 7 code lines, C: 3), then checks that the pie is
+a chart named by its title and summed up, whose slices stand at their own
+places, each named by its language, code lines and share, each a stop of the
+keyboard; that each legend row is named by its language; that AT-SPI's Toggle on "Analytics"
 changes the screen; that a language's chevron is a button named after it
 whose Press shows its files; and that closing the window through the File
 menu ends the application with status 0.
@@ -95,18 +96,22 @@ def main():
 
             app = wait_for("the application on the bus", own_application)
 
-            # The pie: one image per slice, each at its own place.
-            slices = wait_for("the slices", lambda: (lambda s: s if len(s) == 2 else None)(
-                named(app, pyatspi.ROLE_IMAGE, "Code breakdown")))
-            descriptions = [s.description for s in slices]
-            assert descriptions == ["7 Go, 70.0%", "3 C, 30.0%"], descriptions
+            # The pie: a chart named by its title, summed up, holding one image
+            # per slice, each named by its language, lines and share, at its own place.
+            chart = wait_for("the chart", lambda: named(app, pyatspi.ROLE_CHART, "Code breakdown"))[0]
+            assert chart.description == "By language. Pie chart of 2 slices, the largest Go at 70.0 %", \
+                chart.description
+            names = ["Go, 7 lines, 70.0 %", "C, 3 lines, 30.0 %"]
+            slices = [chart.getChildAtIndex(i) for i in range(chart.childCount)]
+            assert [s.name for s in slices] == names, [s.name for s in slices]
+            assert all(s.getRole() == pyatspi.ROLE_IMAGE for s in slices)
+            assert all(s.getState().contains(pyatspi.STATE_FOCUSABLE) for s in slices)
             places = [extents(s) for s in slices]
             assert places[0] != places[1] and all(w > 0 and h > 0 for _, _, w, h in places), places
             checks += 2
 
-            # The legend: a row per language, saying it.
-            rows = named(app, pyatspi.ROLE_LABEL, "Pie chart legend")
-            assert [r.description for r in rows] == ["Go", "C"], [(r.name, r.description) for r in rows]
+            # The legend: a row per language, named by it.
+            assert named(app, pyatspi.ROLE_LABEL, "Go") and named(app, pyatspi.ROLE_LABEL, "C"), "the legend's rows"
             checks += 1
 
             # Toggle on "Analytics" shows the languages, each with its chevron.

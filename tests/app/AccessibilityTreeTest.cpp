@@ -7,15 +7,23 @@
 #include "app/opening/ProjectOpening.h"
 #include "app/screens/ContentView.h"
 #include "app/screens/Locs.h"
+#include "app/screens/Overview.h"
+#include "app/screens/ProjectConfigurationSheet.h"
+#include "app/screens/StatusLine.h"
+#include "app/screens/SummaryBar.h"
 #include "core/ProjectManager.h"
 #include "kit/base/Localization.h"
+#include "kit/ui/engine/HostAccessibility.h"
 
 #include "AppTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -81,27 +89,38 @@ protected:
     std::unique_ptr<QuillmarrowApp> app;
 };
 
-TEST_F(AccessibilityTreeTest, EachSliceStandsAtItsOwnPlaceAndSaysItsLanguageCodeLinesAndShare)
+TEST_F(AccessibilityTreeTest, EachSliceStandsAtItsOwnPlaceNamedByItsLanguageCodeLinesAndShare)
 {
     const auto all = tree();
-    const auto slices = withRoleAndName(all, QAccessible::Graphic, QStringLiteral("Code breakdown"));
-    ASSERT_EQ(slices.size(), 2u);
-    EXPECT_EQ(slices[0]->text(QAccessible::Value), "7 Go");
-    EXPECT_EQ(slices[0]->text(QAccessible::Description), "7 Go, 70.0%");
-    EXPECT_EQ(slices[1]->text(QAccessible::Description), "3 C, 30.0%");
+    const auto charts = withRoleAndName(all, QAccessible::Chart, QStringLiteral("Code breakdown"));
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_EQ(charts[0]->text(QAccessible::Description),
+              "By language. Pie chart of 2 slices, the largest Go at 70.0 %");
+    ASSERT_EQ(charts[0]->childCount(), 2);
+    QAccessibleInterface* go = charts[0]->child(0);
+    QAccessibleInterface* c = charts[0]->child(1);
+    EXPECT_EQ(go->text(QAccessible::Name), "Go, 7 lines, 70.0 %");
+    EXPECT_EQ(c->text(QAccessible::Name), "C, 3 lines, 30.0 %");
+    EXPECT_EQ(go->role(), QAccessible::Graphic);
+    EXPECT_TRUE(go->state().focusable);
     // Go's wedge reaches round from 12 o'clock past 6 to 9; C's lies between
     // 9 and 12 o'clock, in the top left quarter alone.
-    const QRect go = slices[0]->rect(), c = slices[1]->rect();
-    EXPECT_GT(go.width(), c.width());
-    EXPECT_GT(go.height(), c.height());
-    EXPECT_LE(c.right(), go.center().x() + 1);
-    EXPECT_EQ(slices[0]->parent()->childAt(c.center().x(), c.center().y()), slices[1]);
+    const QRect goBox = go->rect(), cBox = c->rect();
+    EXPECT_GT(goBox.width(), cBox.width());
+    EXPECT_GT(goBox.height(), cBox.height());
+    EXPECT_LE(cBox.right(), goBox.center().x() + 1);
+    EXPECT_EQ(charts[0]->childAt(cBox.center().x(), cBox.center().y()), c);
 
-    // Each legend row says its language.
-    const auto legend = withRoleAndName(all, QAccessible::StaticText, QStringLiteral("Pie chart legend"));
-    ASSERT_EQ(legend.size(), 2u);
-    EXPECT_EQ(legend[0]->text(QAccessible::Description), "Go");
-    EXPECT_EQ(legend[1]->text(QAccessible::Description), "C");
+    // Each legend row is named by its language; the totals say what they count.
+    EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("Go")).size(), 1u);
+    EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QStringLiteral("C")).size(), 1u);
+    for (const char* total : {"10 lines", "0 blank lines", "0 comments", "10 lines of code"})
+        EXPECT_EQ(withRoleAndName(all, QAccessible::StaticText, QString::fromUtf8(total)).size(), 1u) << total;
+    // No name is one of the library's keys, nor what the application makes of them.
+    const QStringList keys = {"Pie-Chart-Legend", "Pie chart legend", "X-Axis-Label", "X-axis label",
+                              "Y-Axis-Label",     "Y-axis label",     "P-O-I-Marker", "Point of interest"};
+    for (QAccessibleInterface* node : all)
+        EXPECT_FALSE(keys.contains(node->text(QAccessible::Name))) << node->text(QAccessible::Name).toStdString();
 }
 
 TEST_F(AccessibilityTreeTest, EachLanguagesChevronIsAButtonNamedAfterItThatOpensItsFiles)
@@ -121,6 +140,50 @@ TEST_F(AccessibilityTreeTest, EachLanguagesChevronIsAButtonNamedAfterItThatOpens
     test::settle();
     EXPECT_EQ(content()->locs()->screen(), Locs::Screen::byFile);
     EXPECT_EQ(ProjectManager::shared()->selectedLanguage.get()->name, "Go");
+}
+
+TEST_F(AccessibilityTreeTest, TheWindowNamesItsProjectTheStatusBarsAnnounceAndTheFieldHasItsLabel)
+{
+    EXPECT_EQ(app->window()->windowTitle(), QString::fromUtf8("alpha \u2014 Quillmarrow"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(app->window())->text(QAccessible::Name),
+              QString::fromUtf8("alpha \u2014 Quillmarrow"));
+
+    // The status line and the summary under a screen are status bars, which
+    // a screen reader reads on its own command.
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(content()->statusLine())->role(), QAccessible::StatusBar);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(overview->footer())->role(), QAccessible::StatusBar);
+
+    // A failed count is told at once, as a notification.
+    std::vector<std::pair<QAccessible::Role, QString>> told;
+    kit::detail::accessibilityObserver = [&](QAccessibleEvent& event) {
+        if (event.type() == QAccessible::ObjectShow && event.accessibleInterface())
+            told.emplace_back(event.accessibleInterface()->role(),
+                              event.accessibleInterface()->text(QAccessible::Name));
+    };
+    test::FakeCounter::setExitStatus(counter.path("alpha"), 2);
+    overview->reload();
+    ASSERT_TRUE(test::waitUntil([&] { return content()->statusLine()->showingNotice(); }));
+    kit::detail::accessibilityObserver = nullptr;
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().first, QAccessible::Notification);
+    EXPECT_EQ(told.back().second, content()->statusLine()->text());
+    EXPECT_TRUE(told.back().second.startsWith(QString::fromUtf8("Could not count \u201Calpha\u201D")))
+        << told.back().second.toStdString();
+
+    // The settings field is named by a label of its own, not its placeholder.
+    overview->footer()->settingsButton()->click();
+    ASSERT_TRUE(overview->sheet());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(overview->sheet()->extensionsField());
+    EXPECT_EQ(field->text(QAccessible::Name), "Extensions to ignore:");
+    overview->sheet()->extensionsField()->setText("md");
+    EXPECT_EQ(field->text(QAccessible::Name), "Extensions to ignore:");
+    overview->sheet()->cancelButton()->click();
+
+    // Without a project the window is the application's own.
+    ProjectManager::shared()->removeProject(ProjectManager::shared()->projects->front());
+    test::settle();
+    EXPECT_EQ(app->window()->windowTitle(), "Quillmarrow");
 }
 
 TEST(ApplicationStrings, TheChartsKeyLikeTextsReadAsEnglish)

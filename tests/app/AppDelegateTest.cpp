@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -191,9 +192,9 @@ TEST_F(QuillmarrowMenus, HoldTheUpdateItemQuitHelpAndContactSupport)
 
     // Without a mail program the address is shown, ready to be copied.
     std::vector<QUrl> offered;
-    app.appDelegate().openUrl = [&](const QUrl& url) {
+    app.appDelegate().openUrl = [&](const QUrl& url, std::function<void(bool)> done) {
         offered.push_back(url);
-        return false;
+        done(false);
     };
     help->actions()[1]->trigger();
     ASSERT_EQ(offered.size(), 1u);
@@ -202,6 +203,7 @@ TEST_F(QuillmarrowMenus, HoldTheUpdateItemQuitHelpAndContactSupport)
     EXPECT_TRUE(box->text().contains(QString::fromStdString(supportEmailAddress()))) << box->text().toStdString();
     EXPECT_TRUE(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     box->close();
+    test::settle();
 
     auto* content = window.findChild<ContentView*>();
     window.menuBar()->actions()[2]->menu()->actions()[0]->trigger();
@@ -213,9 +215,9 @@ TEST_F(QuillmarrowMenus, HelpOpensTheUserGuideBesideTheBundleInTheBrowser)
     QAction* guide = window.menuBar()->actions()[3]->menu()->actions()[0];
     std::vector<QUrl> offered;
     bool opens = true;
-    app.appDelegate().openUrl = [&](const QUrl& url) {
+    app.appDelegate().openUrl = [&](const QUrl& url, std::function<void(bool)> done) {
         offered.push_back(url);
-        return opens;
+        done(opens);
     };
     const std::string testBundle = kit::Bundle::main().root();
 
@@ -252,6 +254,58 @@ TEST_F(QuillmarrowMenus, HelpOpensTheUserGuideBesideTheBundleInTheBrowser)
         << box->text().toStdString();
     EXPECT_TRUE(box->text().contains(QStringLiteral("not installed")));
     box->close();
+}
+
+TEST(QuillmarrowApp, ContactSupportShowsTheAddressWhenTheDesktopsOpenerFindsNoMailProgram)
+{
+    // xdg-open on the path as a desktop has it: one that fails (status 3,
+    // as with no mail program), or one that opens the link.
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString log = bin.filePath(QStringLiteral("opened"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    const auto opener = [&](int status) {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n").arg(log).arg(status).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    test::resetProjectManager();
+    QuillmarrowApp app;
+    const auto linesOpened = [&] {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    opener(3);
+    app.appDelegate().sendSupportEmail();
+    ASSERT_TRUE(test::waitUntil([&] { return openMessage(QStringLiteral("supportAddress")) != nullptr; }));
+    EXPECT_EQ(linesOpened(), 1) << "xdg-open was given the link";
+    openMessage(QStringLiteral("supportAddress"))->close();
+    test::settle();
+
+    opener(0);
+    app.appDelegate().sendSupportEmail();
+    ASSERT_TRUE(test::waitUntil([&] { return linesOpened() == 2; }));
+    // Its status is in once the run is gone.
+    ASSERT_TRUE(test::waitUntil([&] { return app.appDelegate().findChildren<QProcess*>().isEmpty(); }));
+    test::settle();
+    EXPECT_EQ(openMessage(QStringLiteral("supportAddress")), nullptr) << "a mail program took the link";
+
+    // The user guide, which no browser took, is shown by its path.
+    const std::string testBundle = kit::Bundle::main().root();
+    kit::Bundle::overrideMain(QM_BUNDLE_DIR);
+    opener(3);
+    app.appDelegate().showUserGuide();
+    ASSERT_TRUE(test::waitUntil([&] { return openMessage(QStringLiteral("userGuide")) != nullptr; }));
+    EXPECT_EQ(linesOpened(), 3) << "xdg-open was given the guide";
+    EXPECT_TRUE(openMessage(QStringLiteral("userGuide"))->text().contains(QStringLiteral("user-guide.html")));
+    openMessage(QStringLiteral("userGuide"))->close();
+    test::settle();
+    kit::Bundle::overrideMain(testBundle);
+    qputenv("PATH", path);
 }
 
 TEST(QuillmarrowApp, TheFirstWindowFitsTheScreensAvailableAreaAndClosingItQuits)

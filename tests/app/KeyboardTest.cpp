@@ -1,7 +1,15 @@
 // The application from the keyboard alone: the empty screen, the menus, Tab
 // through the main window with a visible focus frame, the keys of the
 // tables and the project list, driven in the application's own window.
+//
+// Sections:
+//   the empty screen     the drop area's keys, the menus' mnemonics and F10
+//   Tab and keys         every button reached with a frame, the chevrons, Delete in the list
+//   stops of their own   the picker, the pie's slices, a table's headers sorting
+//   after a press        the keyboard back on the button pressed, a key pressed twice,
+//                        the status line's rows
 
+#include "app/languages/LanguageChart.h"
 #include "app/lifecycle/QuillmarrowApp.h"
 #include "app/opening/OpenPanel.h"
 #include "app/opening/ProjectOpening.h"
@@ -9,21 +17,33 @@
 #include "app/screens/Locs.h"
 #include "app/screens/LocsByFile.h"
 #include "app/screens/LocsByLanguage.h"
+#include "app/screens/Overview.h"
+#include "app/screens/ProjectConfigurationSheet.h"
 #include "app/screens/SplashScreen.h"
+#include "app/screens/StatusLine.h"
 #include "app/screens/SummaryBar.h"
 #include "app/widgets/RowButtons.h"
+#include "charts/pie/PieDoughnutChartData.h"
+#include "core/Project.h"
 #include "core/ProjectManager.h"
+#include "kit/ui/HostingWidget.h"
 
 #include "AppTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +124,10 @@ protected:
             return field->placeholderText();
         if (auto* button = qobject_cast<QToolButton*>(focus))
             return button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        if (qobject_cast<QHeaderView*>(focus))
+            return QStringLiteral("headers");
+        if (dynamic_cast<kit::HostingWidget*>(focus))
+            return QStringLiteral("chart");
         return focus->accessibleName();
     }
     // The names Tab passes through, once round the window from where the focus is.
@@ -197,7 +221,8 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfTheMainWindowShownWithAFrame)
     // The list takes the focus from the empty screen's drop area.
     EXPECT_EQ(focusName(), "projects");
     std::vector<QString> overview = tabRound();
-    EXPECT_EQ(overview, (std::vector<QString>{"Add", "Remove", "Settings", "Reload", "Toggle Sidebar", "Overview"}));
+    EXPECT_EQ(overview,
+              (std::vector<QString>{"Add", "Remove", "chart", "Settings", "Reload", "Toggle Sidebar", "Overview"}));
 
     // The picker is one stop: the arrows switch its segments.
     while (focusName() != "Overview")
@@ -208,9 +233,9 @@ TEST_F(KeyboardTest, TabReachesEveryButtonOfTheMainWindowShownWithAFrame)
     EXPECT_EQ(focusName(), "Analytics");
     EXPECT_TRUE(framed(QApplication::focusWidget()));
 
-    // The languages: the filter field, the table and each row's chevron, in row order.
-    EXPECT_EQ(tabRound(), (std::vector<QString>{"projects", "Add", "Remove", "Filter by language", "table", "Go", "C",
-                                                "Settings", "Reload", "Toggle Sidebar"}));
+    // The languages: the filter field, the headers, the table and each row's chevron, in row order.
+    EXPECT_EQ(tabRound(), (std::vector<QString>{"projects", "Add", "Remove", "Filter by language", "headers", "table",
+                                                "Go", "C", "Settings", "Reload", "Toggle Sidebar"}));
     for (QToolButton* button : window()->findChildren<QToolButton*>()) {
         if (!button->isVisible() || button->focusPolicy() == Qt::NoFocus)
             continue;
@@ -307,6 +332,251 @@ TEST_F(KeyboardTest, AScreenReadersToggleOfAPickerSegmentChangesTheScreen)
     EXPECT_TRUE(analytics->isChecked());
     EXPECT_EQ(content()->currentTab(), 1);
     EXPECT_EQ(content()->locs()->screen(), Locs::Screen::byLanguage);
+}
+
+TEST_F(KeyboardTest, ThePieIsOneStopWhoseArrowsGoFromSliceToSliceShowingTheTouchedValues)
+{
+    addAlpha();
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    auto* chart = dynamic_cast<kit::HostingWidget*>(overview->chartArea());
+    ASSERT_TRUE(chart);
+    chart->grab();
+    while (focusName() != "chart")
+        press(Qt::Key_Tab);
+    const auto data = languageChartData(chart);
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(chart->host().accessibilityFocus()) << "reached, the chart is on no slice";
+    // Each slice reached shows its value, as a touch on it does; the chart
+    // keeps the keyboard from slice to slice and at the ends.
+    const std::string go = "Go, 7 lines, 70.0 %", c = "C, 3 lines, 30.0 %";
+    const struct {
+        int key;
+        std::string slice;
+        std::string language;
+    } steps[] = {{Qt::Key_Right, go, "Go"}, {Qt::Key_Down, c, "C"}, {Qt::Key_Right, c, "C"},
+                 {Qt::Key_Home, go, "Go"},  {Qt::Key_End, c, "C"},  {Qt::Key_Up, go, "Go"}};
+    for (const auto& step : steps) {
+        press(step.key);
+        EXPECT_EQ(focusName(), "chart");
+        const auto focus = chart->host().accessibilityFocus();
+        ASSERT_TRUE(focus) << step.slice;
+        EXPECT_EQ(focus->label, step.slice);
+        EXPECT_TRUE(data->infoView->isTouchCurrent) << step.slice;
+        ASSERT_EQ(data->infoView->touchOverlayInfo.size(), 1u) << step.slice;
+        EXPECT_EQ(data->infoView->touchOverlayInfo[0].description, step.language);
+    }
+    // Tab leaves the chart and its read-out.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), "Settings");
+    EXPECT_FALSE(chart->host().accessibilityFocus());
+    EXPECT_FALSE(data->infoView->isTouchCurrent);
+    EXPECT_TRUE(data->infoView->touchOverlayInfo.empty());
+
+    // A new count draws the chart anew in the same widget, which keeps the keyboard.
+    chart->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right);
+    overview->reload();
+    ASSERT_TRUE(test::waitUntil([&] { return !manager().selectedProject.get()->working.get(); }));
+    test::settle();
+    EXPECT_EQ(overview->chartArea(), chart);
+    EXPECT_EQ(QApplication::focusWidget(), chart);
+    EXPECT_NE(languageChartData(chart), data);
+}
+
+TEST_F(KeyboardTest, TheHeadersOfATableSortItFromTheKeyboardAndSayTheirSortState)
+{
+    addAlpha();
+    content()->setCurrentTab(1);
+    test::settle();
+    auto* languages = static_cast<LocsByLanguage*>(content()->locs()->current());
+    QHeaderView* headers = languages->table()->view()->horizontalHeader();
+    EXPECT_EQ(headers->focusPolicy(), Qt::TabFocus);
+    headers->setFocus(Qt::TabFocusReason);
+    const auto description = [&](int column) {
+        return headers->model()->headerData(column, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString();
+    };
+    // The table starts sorted by code, largest first: Go (7) above C (3).
+    EXPECT_EQ(description(5), "sorted descending");
+    EXPECT_EQ(description(0), "");
+    press(Qt::Key_End);
+    press(Qt::Key_Space);
+    EXPECT_EQ(languages->table()->sortOrder().front(), (SortDescriptor{5, false}));
+    EXPECT_EQ(description(5), "sorted ascending");
+    EXPECT_EQ(languages->rows().front()->name, "C");
+    // Home goes to "Language"; Return sorts by it, the names in order.
+    press(Qt::Key_Home);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    press(Qt::Key_Return);
+    EXPECT_EQ(languages->table()->sortOrder().front(), (SortDescriptor{0, false}));
+    EXPECT_EQ(description(0), "sorted ascending");
+    EXPECT_EQ(description(5), "");
+    EXPECT_EQ(languages->rows().front()->name, "C");
+    press(Qt::Key_Space);
+    EXPECT_EQ(description(0), "sorted descending");
+    EXPECT_EQ(languages->rows().front()->name, "Go");
+    EXPECT_EQ(QApplication::focusWidget(), headers) << "the keyboard stays on the headers";
+
+    // The header the keyboard is on is outlined; the others are not.
+    const QImage image = headers->grab().toImage();
+    const QColor highlight = headers->palette().color(QPalette::Highlight);
+    const auto outlined = [&](int column) {
+        const QColor seen = image.pixelColor(headers->sectionViewportPosition(column) + 1, image.height() / 2);
+        return std::abs(seen.red() - highlight.red()) + std::abs(seen.green() - highlight.green()) +
+                   std::abs(seen.blue() - highlight.blue()) <
+               60;
+    };
+    EXPECT_TRUE(outlined(0));
+    EXPECT_FALSE(outlined(1));
+}
+
+TEST_F(KeyboardTest, ThePickerIsOneStopOnTheChosenSegmentARadioButtonWhichTheArrowsChange)
+{
+    addAlpha();
+    QWidget* overview = content()->picker()->findChild<QToolButton*>(QStringLiteral("Overview"));
+    QWidget* analytics = content()->picker()->findChild<QToolButton*>(QStringLiteral("Analytics"));
+    for (QWidget* segment : {overview, analytics}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(segment);
+        ASSERT_TRUE(iface);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+        EXPECT_EQ(iface->state().checked, segment == overview);
+    }
+    // Backwards from the project list, the keyboard lands on the chosen segment.
+    content()->projectList()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "Overview");
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusName(), "Analytics");
+    EXPECT_EQ(content()->currentTab(), 1);
+    content()->projectList()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(), "Analytics");
+    press(Qt::Key_Left);
+    EXPECT_EQ(focusName(), "Overview");
+    EXPECT_EQ(content()->currentTab(), 0);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(overview)->state().checked);
+}
+
+TEST_F(KeyboardTest, TheKeyboardComesBackToTheButtonPressedOnceItsCountIsOver)
+{
+    addAlpha();
+    auto* overview = static_cast<Overview*>(content()->locs()->current());
+    SummaryBar* bar = overview->footer();
+    // Reload: the stop button takes the keyboard while the count runs.
+    test::FakeCounter::hold(alpha, 2);
+    bar->reloadButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->stopButton()->isVisible(); }));
+    EXPECT_EQ(focusName(), "Stop Counting");
+    test::FakeCounter::release(alpha, 2);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->reloadButton()->isVisible(); }));
+    test::settle();
+    EXPECT_EQ(focusName(), "Reload");
+
+    // Saving the settings: back on the settings button.
+    bar->settingsButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return overview->sheet() && overview->sheet()->isVisible(); }));
+    test::FakeCounter::hold(alpha, 3);
+    overview->sheet()->saveButton()->click();
+    ASSERT_TRUE(test::waitUntil([&] { return bar->stopButton()->isVisible(); }));
+    test::FakeCounter::release(alpha, 3);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->settingsButton()->isVisible(); }));
+    window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(test::waitUntil([&] { return focusName() == "Settings"; })) << focusName().toStdString();
+
+    // Another project opened: its screen takes the place of this one, and
+    // the keyboard goes to its Reload button as it was on this one's.
+    bar->reloadButton()->setFocus(Qt::TabFocusReason);
+    const std::string beta = counter.folder("beta", test::counterOutput({{"Go", {{"c.go", 4}}}}));
+    addProjectsFromURLs({QUrl::fromLocalFile(QString::fromStdString(beta))});
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return manager().selectedProject.get() && manager().selectedProject.get()->path == beta; }));
+    test::settle();
+    EXPECT_NE(content()->locs()->current(), overview);
+    EXPECT_EQ(focusName(), "Reload");
+    EXPECT_TRUE(static_cast<Overview*>(content()->locs()->current())->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Reload pressed twice from the keyboard, the second press within a double
+// click: the Stop that took the keyboard from Reload takes no key until
+// then, and stops the count once the user has paused.
+TEST_F(KeyboardTest, AKeyPressedTwiceOnReloadDoesNotStopTheCountItStarted)
+{
+    addAlpha();
+    SummaryBar* bar = static_cast<Overview*>(content()->locs()->current())->footer();
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(400);
+    test::FakeCounter::hold(alpha, 2);
+    bar->reloadButton()->setFocus(Qt::TabFocusReason);
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->stopButton()->isVisible(); }));
+    ASSERT_EQ(focusName(), "Stop Counting");
+    press(Qt::Key_Space);
+    const bool inTime = sinceFirst.elapsed() < 400;
+    const bool stillCounting = bar->stopButton()->isVisible();
+    QTest::qWait(500);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(test::waitUntil([&] { return bar->reloadButton()->isVisible(); }));
+    test::FakeCounter::release(alpha, 2);
+    hints->setMouseDoubleClickInterval(interval);
+    if (!inTime)
+        GTEST_SKIP() << "the machine took longer than a double click between the two presses";
+    EXPECT_TRUE(stillCounting) << "the second press stopped the count";
+    // The first count ran to its end, the reload's was stopped.
+    EXPECT_EQ(test::FakeCounter::marks(alpha), (std::vector<std::string>{"--run--", "--end--", "--run--"}));
+    EXPECT_EQ(focusName(), "Reload");
+}
+
+// The keyboard on a row of the status line that goes moves to the other
+// row's button while that row shows, which takes no key pressed at once
+// after; with no other row it goes on to the window's next stop.
+TEST_F(KeyboardTest, TheKeyboardOnAStatusRowThatGoesMovesToTheOtherRow)
+{
+    addAlpha();
+    StatusLine* line = content()->statusLine();
+    QSignalSpy stops(line, &StatusLine::stopClicked);
+    const auto both = [&] {
+        line->showNotice(QStringLiteral("Could not count \u201Cbeta\u201D"));
+        line->showProgress(QStringLiteral("Counting \u201Cgamma\u201D\u2026"));
+        test::settle();
+    };
+    const auto outsideTheLine = [&] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->isVisible() && !line->isAncestorOf(focus);
+    };
+    both();
+    line->stopButton()->setFocus(Qt::TabFocusReason);
+    line->hideProgress();
+    test::settle();
+    EXPECT_EQ(focusName(), "Dismiss");
+    line->dismiss();
+    test::settle();
+    EXPECT_TRUE(outsideTheLine()) << focusName().toStdString();
+
+    // Space on Dismiss, and again at once: the second press is not taken by
+    // the Stop that took the keyboard, which is taken after a pause.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(1000); // a slow double click, for a loaded machine
+    both();
+    line->dismissButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    EXPECT_FALSE(line->showingNotice());
+    EXPECT_EQ(focusName(), "Stop Counting");
+    press(Qt::Key_Space);
+    EXPECT_EQ(stops.count(), 0);
+    QTest::qWait(1100);
+    press(Qt::Key_Space);
+    hints->setMouseDoubleClickInterval(interval);
+    EXPECT_EQ(stops.count(), 1);
+    line->hideProgress();
+    test::settle();
+    EXPECT_TRUE(outsideTheLine()) << focusName().toStdString();
 }
 
 } // namespace

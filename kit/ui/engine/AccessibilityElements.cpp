@@ -27,7 +27,7 @@ struct AreaCache {
 
 class AccessibilityElementsPrimitive final : public Primitive {
 public:
-    AccessibilityElementsPrimitive(int count, std::function<AccessibilityElementContent(int)> element,
+    AccessibilityElementsPrimitive(int count, std::function<AccessibilityElementContent(int, const Rect&)> element,
                                    std::optional<AccessibilityElementAreas> areas)
         : count_(std::max(count, 0)), element_(std::move(element)), areas_(std::move(areas))
     {
@@ -47,7 +47,7 @@ public:
             // Only the labels count, joined into the combining element.
             std::string& label = builder.element(state.element).label;
             for (int i = 0; i < count_; ++i) {
-                AccessibilityElementContent content = element_(i);
+                AccessibilityElementContent content = element_(i, bounds);
                 const std::string text = content.localizeLabel ? localized(content.label) : content.label;
                 if (!text.empty())
                     label += label.empty() ? text : ", " + text;
@@ -60,6 +60,7 @@ public:
         run->bounds = bounds;
         run->transform = state.transform;
         run->node = node.id;
+        run->focusable = state.focusable;
         builder.addElementRun(std::move(run), state);
     }
 
@@ -108,7 +109,7 @@ private:
     }
 
     int count_;
-    std::function<AccessibilityElementContent(int)> element_;
+    std::function<AccessibilityElementContent(int, const Rect&)> element_;
     std::optional<AccessibilityElementAreas> areas_;
 };
 
@@ -116,6 +117,15 @@ private:
 } // namespace detail
 
 View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index)> element,
+                           std::optional<AccessibilityElementAreas> areas)
+{
+    std::function<AccessibilityElementContent(int, const Rect&)> inBounds;
+    if (element)
+        inBounds = [element = std::move(element)](int index, const Rect&) { return element(index); };
+    return AccessibilityElements(count, std::move(inBounds), std::move(areas));
+}
+
+View AccessibilityElements(int count, std::function<AccessibilityElementContent(int index, const Rect& bounds)> element,
                            std::optional<AccessibilityElementAreas> areas)
 {
     return View(std::make_shared<detail::AccessibilityElementsPrimitive>(count, std::move(element), std::move(areas)));

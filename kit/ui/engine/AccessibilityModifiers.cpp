@@ -1,6 +1,6 @@
-// Accessibility labels, values, hints, content shapes, hidden views and
-// elements: each labelled view becomes an element of the host's
-// accessibility list while the display list is built.
+// Accessibility labels, values, hints, content shapes, roles, hidden views,
+// elements and stops of the keyboard: each labelled view becomes an element
+// of the host's accessibility list while the display list is built.
 
 #include "kit/base/Localization.h"
 #include "kit/ui/Shape.h"
@@ -17,14 +17,16 @@ namespace {
 // `levels_` holds them outermost first, each drawn as its own node would be.
 class Accessibility final : public LayoutNeutralModifier {
 public:
-    enum class Kind { label, value, hint, shape, hidden, element };
+    enum class Kind { label, value, hint, shape, hidden, element, role, focusable };
     struct Level {
         Kind kind;
         std::string text;
         bool localize;
         bool hidden;
         AccessibilityChildBehavior behavior;
-        std::optional<Shape> shape; // Kind::shape
+        std::optional<Shape> shape;                                     // Kind::shape
+        AccessibilityRole role = AccessibilityRole::graphic;            // Kind::role
+        std::shared_ptr<const std::function<void(bool)>> onFocusChange; // Kind::focusable
     };
     Accessibility(View content, std::vector<Level> levels)
         : LayoutNeutralModifier(std::move(content)), levels_(std::move(levels))
@@ -56,6 +58,19 @@ public:
                     s.a11y = DrawState::A11y::ignore;
                 continue;
             }
+            if (level.kind == Kind::focusable) {
+                if (s.a11y != DrawState::A11y::normal)
+                    continue;
+                // The element this node made is a stop; else the next one made, here or below.
+                if (joins)
+                    builder.makeFocusable(s.element, level.onFocusChange);
+                else {
+                    s.focusable = true;
+                    s.onFocusChange = level.onFocusChange;
+                }
+                aroundElement = joins;
+                continue;
+            }
             const std::string text = level.localize ? localized(level.text) : level.text;
             if (s.a11y == DrawState::A11y::ignore)
                 continue;
@@ -67,8 +82,11 @@ public:
                 continue;
             }
             // Accessibility modifiers directly on one view make one element.
-            if (!joins)
+            if (!joins) {
                 s.element = builder.addElement(node, s);
+                s.focusable = false;
+                s.onFocusChange = nullptr;
+            }
             s.elementNode = &node;
             aroundElement = true;
             AccessibilityElement& e = builder.element(s.element);
@@ -100,7 +118,11 @@ public:
                     s.a11y = level.behavior == AccessibilityChildBehavior::combine ? DrawState::A11y::combine
                                                                                    : DrawState::A11y::ignore;
                 break;
+            case Kind::role:
+                builder.giveRole(s.element, level.role);
+                break;
             case Kind::hidden:
+            case Kind::focusable:
                 break;
             }
         }
@@ -160,6 +182,28 @@ View accessibilityHidden(const View& v, bool hidden)
     return modify(v, [=](View c) {
         return Accessibility::around(std::move(c), {Accessibility::Kind::hidden, std::string(), false, hidden,
                                                     AccessibilityChildBehavior::contain});
+    });
+}
+
+View accessibilityRole(const View& v, AccessibilityRole role)
+{
+    return modify(v, [=](View c) {
+        Accessibility::Level level{Accessibility::Kind::role, std::string(), false, false,
+                                   AccessibilityChildBehavior::contain};
+        level.role = role;
+        return Accessibility::around(std::move(c), std::move(level));
+    });
+}
+
+View accessibilityFocusable(const View& v, std::function<void(bool)> onFocusChange)
+{
+    auto action = onFocusChange ? std::make_shared<const std::function<void(bool)>>(std::move(onFocusChange))
+                                : std::shared_ptr<const std::function<void(bool)>>();
+    return modify(v, [=](View c) {
+        Accessibility::Level level{Accessibility::Kind::focusable, std::string(), false, false,
+                                   AccessibilityChildBehavior::contain};
+        level.onFocusChange = action;
+        return Accessibility::around(std::move(c), std::move(level));
     });
 }
 

@@ -60,24 +60,49 @@ int DisplayListBuilder::addElement(Node& node, const DrawState& state)
     AccessibilityElement e;
     e.frame = Rect(0, 0, f.width(), f.height()).applying(state.transform);
     e.node = node.id;
+    if (state.focusable) {
+        e.focusable = true;
+        if (state.onFocusChange)
+            e.onFocusChange = *state.onFocusChange;
+        ++focusable_;
+    }
     out_.entries.push_back({std::move(e), state.container});
     return int(out_.entries.size()) - 1;
 }
 
 void DisplayListBuilder::addElementRun(std::shared_ptr<const AccessibilityRun> run, const DrawState& state)
 {
+    if (run->focusable && run->count > 0)
+        ++focusable_;
     out_.entries.push_back({AccessibilityElement{}, state.container, std::move(run)});
+}
+
+void DisplayListBuilder::textDrawn(const DrawState& state)
+{
+    if (state.element < 0 || state.a11y != DrawState::A11y::normal)
+        return;
+    AccessibilityEntry& entry = out_.entries[std::size_t(state.element)];
+    if (!entry.roleGiven)
+        entry.element.role = AccessibilityElement::Role::staticText;
 }
 
 AccessibilityElement AccessibilityRun::at(int index) const
 {
-    AccessibilityElementContent content = element(index);
+    AccessibilityElementContent content = element(index, bounds);
     AccessibilityElement e;
     e.label = content.localizeLabel ? localized(content.label) : std::move(content.label);
     e.value = content.localizeValue ? localized(content.value) : std::move(content.value);
     e.hint = content.localizeHint ? localized(content.hint) : std::move(content.hint);
-    e.frame = content.frame.value_or(bounds).applying(transform);
+    if (content.area) {
+        e.area = content.area->applying(transform);
+        e.frame = content.frame ? content.frame->applying(transform) : e.area->boundingRect();
+    } else {
+        e.frame = content.frame.value_or(bounds).applying(transform);
+    }
     e.node = node;
+    e.key = content.id ? std::move(*content.id) : AnyKey(index);
+    e.focusable = focusable;
+    e.onFocusChange = std::move(content.onFocusChange);
     return e;
 }
 
@@ -194,7 +219,9 @@ bool DisplayListBuilder::reuse(Node& node, const DrawState& state)
         // others are the container in force.
         const int parent = e.parent >= int(r->entryBegin) ? int(entryBase + std::size_t(e.parent) - r->entryBegin)
                                                           : state.container;
-        out_.entries.push_back({std::move(e.element), parent, std::move(e.run)});
+        if ((e.run && e.run->focusable && e.run->count > 0) || e.element.focusable)
+            ++focusable_;
+        out_.entries.push_back({std::move(e.element), parent, std::move(e.run), e.roleGiven});
     }
     record(node, state, itemBase, entryBase);
     return true;
@@ -294,8 +321,8 @@ void DisplayListBuilder::addItem(Node& node, const DrawState& state, DisplayItem
         item.clips = *state.clips;
     if (state.shadows && item.kind != DisplayItem::Kind::hitArea)
         item.shadows = *state.shadows;
-    if (item.kind == DisplayItem::Kind::text && state.element >= 0 && state.a11y == DrawState::A11y::normal)
-        out_.entries[std::size_t(state.element)].element.role = AccessibilityElement::Role::staticText;
+    if (item.kind == DisplayItem::Kind::text)
+        textDrawn(state);
     nextSlot(node) = std::move(item);
 }
 
@@ -324,8 +351,8 @@ DisplayItem* DisplayListBuilder::emplaceItem(Node& node, const DrawState& state,
         return nullptr;
     DisplayItem& item = nextSlot(node);
     stamp(item, node, state, kind);
-    if (kind == DisplayItem::Kind::text && state.element >= 0 && state.a11y == DrawState::A11y::normal)
-        out_.entries[std::size_t(state.element)].element.role = AccessibilityElement::Role::staticText;
+    if (kind == DisplayItem::Kind::text)
+        textDrawn(state);
     return &item;
 }
 

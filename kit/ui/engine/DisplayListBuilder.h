@@ -25,17 +25,22 @@ struct DrawState {
     Node* elementNode = nullptr;
     int container = -1;
     enum class A11y { normal, combine, ignore } a11y = A11y::normal;
+    // The next element made (or the elements of the next run) is a stop of
+    // the keyboard, with this action (.accessibilityFocusable).
+    bool focusable = false;
+    std::shared_ptr<const std::function<void(bool)>> onFocusChange;
 };
 
 // Elements made only when the accessibility tree is asked for
-// (AccessibilityElements): element i is `element(i)`, its frame (the
-// node's local frame `bounds` when it gives none) mapped by `transform`.
+// (AccessibilityElements): element i is `element(i, bounds)`, its frame
+// (the node's local frame `bounds` when it gives none) mapped by `transform`.
 struct AccessibilityRun {
     int count = 0;
-    std::function<AccessibilityElementContent(int)> element;
+    std::function<AccessibilityElementContent(int, const Rect&)> element;
     Rect bounds;
     AffineTransform transform;
     NodeId node = 0;
+    bool focusable = false;
 
     AccessibilityElement at(int index) const;
 };
@@ -47,6 +52,8 @@ struct AccessibilityEntry {
     AccessibilityElement element;
     int parent = -1;
     std::shared_ptr<const AccessibilityRun> run;
+    // Given a role (.accessibilityRole): a text drawn in it leaves the role.
+    bool roleGiven = false;
 };
 
 // The output of one build: the items and the flat elements.
@@ -115,9 +122,27 @@ public:
     void addClip(DrawState& state, Path path, bool evenOdd, bool antialiased);
     void addShadow(DrawState& state, RGBA color, double radius, Point offset);
     // A new accessibility element for `node` (its presented frame in host
-    // coordinates) under state.container; returns its index.
+    // coordinates) under state.container, a stop of the keyboard when the
+    // state says so; returns its index.
     int addElement(Node& node, const DrawState& state);
     AccessibilityElement& element(int index) { return out_.entries[std::size_t(index)].element; }
+    void giveRole(int index, AccessibilityRole role)
+    {
+        out_.entries[std::size_t(index)].element.role = role;
+        out_.entries[std::size_t(index)].roleGiven = true;
+    }
+    // Makes an element made already a stop of the keyboard.
+    void makeFocusable(int index, const std::shared_ptr<const std::function<void(bool)>>& onFocusChange)
+    {
+        AccessibilityElement& e = out_.entries[std::size_t(index)].element;
+        if (!e.focusable)
+            ++focusable_;
+        e.focusable = true;
+        if (onFocusChange)
+            e.onFocusChange = *onFocusChange;
+    }
+    // Stops of the keyboard drawn in this build: elements, and runs of them.
+    std::size_t focusableEntries() const { return focusable_; }
     // A run of elements under state.container, made when asked for.
     void addElementRun(std::shared_ptr<const AccessibilityRun> run, const DrawState& state);
     // Nodes walked in this build.
@@ -128,6 +153,8 @@ public:
 
 private:
     bool reuse(Node& node, const DrawState& state);
+    // A text drawn in the element in force makes it a text, unless it was given a role.
+    void textDrawn(const DrawState& state);
     void record(Node& node, const DrawState& state, std::size_t items, std::size_t entries);
     // Where the next item of `node` goes: the slot at the end of the items
     // written, made free first when it still holds an item of the build
@@ -146,6 +173,7 @@ private:
     std::uint64_t build_;
     std::pair<std::uint64_t, std::uint64_t> epoch_;
     std::size_t walked_ = 0;
+    std::size_t focusable_ = 0;
     std::size_t moving_ = 0; // nodes walked with a running channel or leaving
     // The items written so far: out_.items[0, written_).
     std::size_t written_ = 0;

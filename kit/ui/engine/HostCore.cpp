@@ -140,6 +140,7 @@ void HostCore::buildDisplayList()
     if (!root_) {
         list_.items.clear();
         entries_.clear();
+        focusableEntries_ = 0;
         return;
     }
     advanceAnimations(listTime_);
@@ -157,6 +158,7 @@ void HostCore::buildDisplayList()
         builder.drawRoot(*root_);
         builder.finish();
         drawn_ = builder.walked();
+        focusableEntries_ = builder.focusableEntries();
         list_.items.swap(out.items);
     } else {
         // The new list is written over the list before, where subtrees that
@@ -168,6 +170,7 @@ void HostCore::buildDisplayList()
         builder.drawRoot(*root_);
         builder.finish();
         drawn_ = builder.walked();
+        focusableEntries_ = builder.focusableEntries();
         list_.items.swap(out.items);
     }
     entries_ = std::move(out.entries);
@@ -188,6 +191,13 @@ const DisplayList& HostCore::displayList()
 const std::vector<AccessibilityElement>& HostCore::accessibilityElements()
 {
     displayList();
+    return currentElements();
+}
+
+const std::vector<AccessibilityElement>& HostCore::currentElements()
+{
+    if (root_ && (!listValid_ || (animating_ && listTime_ != Clock::now())))
+        buildDisplayList();
     if (!accessibilityValid_) {
         accessibility_ = nestedElements(entries_);
         accessibilityValid_ = true;

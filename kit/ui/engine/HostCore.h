@@ -59,6 +59,13 @@ public:
     const DisplayList& displayList();
     const std::vector<AccessibilityElement>& accessibilityElements();
 
+    // The keyboard among the elements that are stops (AccessibilityFocus.cpp).
+    bool hasFocusableElements();
+    bool moveFocus(FocusMove move);
+    void clearFocus();
+    std::optional<AccessibilityElement> focusedElement();
+    std::optional<std::pair<NodeId, AnyKey>> focusIdentity() const;
+
     void pressed(Point p);
     void moved(Point p);
     void released(Point p);
@@ -74,6 +81,7 @@ public:
     std::size_t passCount() const { return passes_; }
     std::size_t nodeCount() const { return nodes_.size(); }
     std::size_t drawnNodeCount() const { return drawn_; }
+    std::uint64_t buildCount() const { return builds_; }
 
     // MARK: - what nodes and primitives use
 
@@ -208,6 +216,17 @@ private:
 
     // HostCore.cpp
     void buildDisplayList();
+    // The elements of the current tree, the list built first if need be,
+    // without running a pass.
+    const std::vector<AccessibilityElement>& currentElements();
+
+    // AccessibilityFocus.cpp
+    // After a pass: the element the keyboard is on, or the stop that took
+    // its place once it is gone.
+    void followFocus();
+    // Puts the keyboard on `element` (none: on no element), the stop at
+    // `index` in the order, running the actions and telling the owner.
+    void setFocus(const AccessibilityElement* element, std::size_t index);
 
     // Input.cpp
     Node* hitNode(Point p);
@@ -281,10 +300,21 @@ private:
     std::vector<AccessibilityElement> accessibility_;
     bool accessibilityValid_ = false;
     std::uint64_t builds_ = 0;
+    std::size_t focusableEntries_ = 0;                   // stops drawn by the latest build
     std::size_t drawn_ = 0;                              // nodes walked by the latest build
     std::pair<std::uint64_t, std::uint64_t> builtEpoch_; // the pass and tree of the latest build
     bool listValid_ = false;
     double listTime_ = -1;
+
+    // The element the keyboard is on: who it is, its place among the stops
+    // when last seen, and the action it runs as the keyboard leaves.
+    struct Focus {
+        NodeId node = 0;
+        AnyKey key;
+        std::size_t index = 0;
+        std::function<void(bool)> onFocusChange;
+    };
+    std::optional<Focus> focus_;
 
     // Input.
     std::unique_ptr<PointerSession> pointer_;

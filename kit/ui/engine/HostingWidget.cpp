@@ -1,8 +1,12 @@
 #include "kit/ui/HostingWidget.h"
 
+#include "kit/ui/engine/HostAccessibility.h"
+
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -17,14 +21,20 @@ HostingWidget::HostingWidget(View root, QWidget* parent)
     }();
     (void)installed;
     setMouseTracking(true);
-    host_->setVisible(false); // until shown
+    setFocusPolicy(Qt::NoFocus); // until the view has a stop (syncFocusPolicy)
+    host_->setVisible(false);    // until shown
     host_->onNeedsRepaint = [this] { QWidget::update(); };
+    host_->onAccessibilityFocusChanged = [this] {
+        QWidget::update();
+        detail::announceFocus(*this);
+    };
     syncColorScheme();
 }
 
 HostingWidget::~HostingWidget()
 {
     host_->onNeedsRepaint = nullptr;
+    host_->onAccessibilityFocusChanged = nullptr;
     host_.reset();
 }
 
@@ -44,6 +54,37 @@ void HostingWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     host_->paint(painter);
+    syncFocusPolicy();
+    if (hasFocus()) {
+        paintFocus(painter);
+        // A pass may have renamed the element the keyboard is on.
+        detail::refreshAccessibility(*this);
+    }
+}
+
+void HostingWidget::syncFocusPolicy()
+{
+    const Qt::FocusPolicy policy = host_->hasFocusableElements() ? Qt::StrongFocus : Qt::NoFocus;
+    if (focusPolicy() != policy)
+        setFocusPolicy(policy);
+}
+
+void HostingWidget::paintFocus(QPainter& painter)
+{
+    const AccessibilityElement* focus = detail::accessibleFocus(host_->accessibilityElements(),
+                                                                host_->accessibilityFocusIdentity(), true);
+    if (!focus)
+        return;
+    QPainterPath outline;
+    if (focus->area && host_->accessibilityFocusIdentity())
+        outline = focus->area->toQPainterPath();
+    else
+        outline.addRect(QRectF(focus->frame.minX(), focus->frame.minY(), focus->frame.width(), focus->frame.height())
+                            .adjusted(1, 1, -1, -1));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawPath(outline);
 }
 
 void HostingWidget::resizeEvent(QResizeEvent*)
@@ -55,6 +96,7 @@ void HostingWidget::showEvent(QShowEvent*)
 {
     host_->setSize({double(width()), double(height())});
     host_->setVisible(true);
+    syncFocusPolicy();
 }
 
 void HostingWidget::hideEvent(QHideEvent*)
@@ -111,6 +153,68 @@ bool HostingWidget::event(QEvent* event)
         host_->cancelPointer();
     }
     return QWidget::event(event);
+}
+
+void HostingWidget::keyPressEvent(QKeyEvent* event)
+{
+    std::optional<FocusMove> move;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        move = FocusMove::next;
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        move = FocusMove::previous;
+        break;
+    case Qt::Key_Home:
+        move = FocusMove::first;
+        break;
+    case Qt::Key_End:
+        move = FocusMove::last;
+        break;
+    case Qt::Key_Escape:
+        if (host_->accessibilityFocusIdentity()) {
+            host_->clearAccessibilityFocus();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!move || event->modifiers() & ~Qt::KeypadModifier || !host_->hasFocusableElements()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // At an end the keyboard stays where it is, and is told again.
+    if (!host_->moveAccessibilityFocus(*move))
+        detail::announceFocus(*this);
+}
+
+void HostingWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    QWidget::update();
+    // Qt tells of the widget itself as the focus once this event is
+    // handled: the element is told after it, so a screen reader speaks it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                detail::announceFocus(*this);
+        },
+        Qt::QueuedConnection);
+}
+
+void HostingWidget::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    // A menu or another window taking the keyboard for a while leaves the
+    // stop as it is; Tab or a click elsewhere leaves it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        host_->clearAccessibilityFocus();
+    accessibleFocus_.reset();
+    QWidget::update();
 }
 
 void HostingWidget::syncColorScheme()

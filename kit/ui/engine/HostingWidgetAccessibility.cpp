@@ -1,27 +1,82 @@
 // The host widget's accessibility: its elements (ViewHost::accessibilityElements)
-// exposed to Qt as QAccessibleInterface children of the widget.
+// exposed to Qt as QAccessibleInterface children of the widget, each
+// interface kept for as long as its element stays (the same node and key),
+// so that a screen reader's hold on it outlasts an animation frame, a
+// resize or a new touch state; the element the keyboard is on told to
+// screen readers as the focus.
 
 #include "kit/ui/HostingWidget.h"
+#include "kit/ui/engine/HostAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 
+#include <cmath>
+
 namespace kit {
+
+namespace detail {
 
 namespace {
 
-bool sameElements(const std::vector<AccessibilityElement>& a, const std::vector<AccessibilityElement>& b)
+const AccessibilityElement* findElement(const std::vector<AccessibilityElement>& elements,
+                                        const std::pair<NodeId, AnyKey>& id)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].label != b[i].label || a[i].value != b[i].value || a[i].hint != b[i].hint ||
-            a[i].frame != b[i].frame || a[i].area != b[i].area || a[i].role != b[i].role ||
-            !sameElements(a[i].children, b[i].children))
-            return false;
-    return true;
+    for (const AccessibilityElement& e : elements) {
+        if (e.node == id.first && e.key == id.second)
+            return &e;
+        if (const AccessibilityElement* found = findElement(e.children, id))
+            return found;
+    }
+    return nullptr;
 }
+
+// The first stop among `elements`, and the element it stands in (null at top level).
+std::pair<const AccessibilityElement*, const AccessibilityElement*>
+firstStop(const std::vector<AccessibilityElement>& elements, const AccessibilityElement* parent)
+{
+    for (const AccessibilityElement& e : elements) {
+        if (e.focusable)
+            return {&e, parent};
+        if (auto found = firstStop(e.children, &e); found.first)
+            return found;
+    }
+    return {nullptr, nullptr};
+}
+
+} // namespace
+
+std::function<void(QAccessibleEvent& event)> accessibilityObserver;
+
+bool readerListens()
+{
+    return accessibilityObserver || QAccessible::isActive();
+}
+
+void tell(QAccessibleEvent& event)
+{
+    if (accessibilityObserver)
+        accessibilityObserver(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+const AccessibilityElement* accessibleFocus(const std::vector<AccessibilityElement>& elements,
+                                            const std::optional<std::pair<NodeId, AnyKey>>& focus, bool inHost)
+{
+    if (focus)
+        if (const AccessibilityElement* e = findElement(elements, *focus))
+            return e;
+    if (!inHost)
+        return nullptr;
+    const auto [stop, parent] = firstStop(elements, nullptr);
+    return parent ? parent : stop;
+}
+
+} // namespace detail
+
+namespace {
 
 // The value, then the hint.
 QString description(const AccessibilityElement& element)
@@ -30,6 +85,8 @@ QString description(const AccessibilityElement& element)
         return QString::fromStdString(element.value + element.hint);
     return QString::fromStdString(element.value + ", " + element.hint);
 }
+
+class ElementInterface;
 
 // The interfaces made for a list of elements, owned by their parent
 // interface (registered with Qt, deleted through it).
@@ -40,46 +97,55 @@ public:
     ElementChildren& operator=(const ElementChildren&) = delete;
     ~ElementChildren() { clear(); }
 
-    void build(QWidget* widget, QAccessibleInterface* parent, const std::vector<AccessibilityElement>& elements);
-    void clear()
-    {
-        for (QAccessibleInterface* c : children_)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
-        children_.clear();
-    }
+    // The interfaces of `elements`, in their order: each element that an
+    // interface stood for before keeps it, brought up to what it is now;
+    // the others get new ones, and interfaces left over are deleted.
+    void reconcile(HostingWidget* widget, QAccessibleInterface* parent,
+                   const std::vector<AccessibilityElement>& elements);
+    void clear();
     bool empty() const { return children_.empty(); }
     int count() const { return int(children_.size()); }
-    QAccessibleInterface* at(int index) const
-    {
-        return index >= 0 && index < count() ? children_[std::size_t(index)] : nullptr;
-    }
-    int indexOf(const QAccessibleInterface* child) const
-    {
-        for (std::size_t i = 0; i < children_.size(); ++i)
-            if (children_[i] == child)
-                return int(i);
-        return -1;
-    }
+    QAccessibleInterface* at(int index) const;
+    int indexOf(const QAccessibleInterface* child) const;
     // The element at a point: where an element has an area of its own (a
     // slice of a pie), the point must lie in it, not only in its box, which
     // other slices' boxes overlap.
     QAccessibleInterface* at(int x, int y) const;
+    // The interface of the element of this node and key, here or below.
+    QAccessibleInterface* find(const std::pair<NodeId, AnyKey>& id) const;
 
 private:
-    std::vector<QAccessibleInterface*> children_;
+    std::vector<ElementInterface*> children_;
 };
 
-// One accessibility element of a host: static text or a graphic with a
+// One accessibility element of a host: a text, a picture or a chart with a
 // name (the label), a value, a description and a rect. Qt's AT-SPI bridge
 // passes a value on only for numeric value interfaces, so the description
 // says what a screen reader says after the label: the value, then the hint.
 class ElementInterface final : public QAccessibleInterface {
 public:
-    ElementInterface(QWidget* widget, QAccessibleInterface* parent, const AccessibilityElement& element)
+    ElementInterface(HostingWidget* widget, QAccessibleInterface* parent, const AccessibilityElement& element)
         : widget_(widget), parent_(parent), element_(element)
     {
+        element_.children.clear();
     }
-    void build() { children_.build(widget_, this, element_.children); }
+    void build(const AccessibilityElement& element) { children_.reconcile(widget_, this, element.children); }
+    // Brought up to what the element is now; a new name or description of
+    // the element the keyboard is on is told, as a screen reader speaks it.
+    void update(const AccessibilityElement& element)
+    {
+        const bool renamed = element.label != element_.label;
+        const bool redescribed = description(element) != description(element_);
+        element_ = element;
+        element_.children.clear();
+        children_.reconcile(widget_, this, element.children);
+        if ((renamed || redescribed) && state().focused) {
+            QAccessibleEvent event(this, renamed ? QAccessible::NameChanged : QAccessible::DescriptionChanged);
+            detail::tell(event);
+        }
+    }
+    const AccessibilityElement& element() const { return element_; }
+    const ElementChildren& children() const { return children_; }
     bool covers(int x, int y) const
     {
         if (!rect().contains(x, y))
@@ -120,39 +186,104 @@ public:
     }
     QAccessible::Role role() const override
     {
-        return element_.role == AccessibilityElement::Role::staticText ? QAccessible::StaticText : QAccessible::Graphic;
+        switch (element_.role) {
+        case AccessibilityRole::staticText:
+            return QAccessible::StaticText;
+        case AccessibilityRole::chart:
+            return QAccessible::Chart;
+        case AccessibilityRole::graphic:
+            break;
+        }
+        return QAccessible::Graphic;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.readOnly = true;
+        s.focusable = element_.focusable;
+        if (!widget_.isNull() && widget_->hasFocus())
+            if (const auto& focus = widget_->accessibleFocus())
+                s.focused = element_.node == focus->first && element_.key == focus->second;
         return s;
     }
 
 private:
-    QPointer<QWidget> widget_;
+    QPointer<HostingWidget> widget_;
     QAccessibleInterface* parent_;
-    AccessibilityElement element_;
+    AccessibilityElement element_; // without its children, which children_ stand for
     ElementChildren children_;
 };
 
+void ElementChildren::clear()
+{
+    for (ElementInterface* c : children_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(c));
+    children_.clear();
+}
+
+QAccessibleInterface* ElementChildren::at(int index) const
+{
+    return index >= 0 && index < count() ? children_[std::size_t(index)] : nullptr;
+}
+
+int ElementChildren::indexOf(const QAccessibleInterface* child) const
+{
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i] == child)
+            return int(i);
+    return -1;
+}
+
 QAccessibleInterface* ElementChildren::at(int x, int y) const
 {
-    for (QAccessibleInterface* c : children_)
-        if (static_cast<const ElementInterface*>(c)->covers(x, y))
+    for (ElementInterface* c : children_)
+        if (c->covers(x, y))
             return c;
     return nullptr;
 }
 
-void ElementChildren::build(QWidget* widget, QAccessibleInterface* parent,
-                            const std::vector<AccessibilityElement>& elements)
+QAccessibleInterface* ElementChildren::find(const std::pair<NodeId, AnyKey>& id) const
 {
-    for (const AccessibilityElement& e : elements) {
-        auto* c = new ElementInterface(widget, parent, e);
-        QAccessible::registerAccessibleInterface(c);
-        c->build();
-        children_.push_back(c);
+    for (ElementInterface* c : children_) {
+        if (c->element().node == id.first && c->element().key == id.second)
+            return c;
+        if (QAccessibleInterface* found = c->children().find(id))
+            return found;
     }
+    return nullptr;
+}
+
+void ElementChildren::reconcile(HostingWidget* widget, QAccessibleInterface* parent,
+                                const std::vector<AccessibilityElement>& elements)
+{
+    std::vector<ElementInterface*> before = std::move(children_);
+    children_.clear();
+    children_.reserve(elements.size());
+    // Elements mostly keep their order: the search for each starts where
+    // the one before was found.
+    std::size_t from = 0;
+    for (const AccessibilityElement& e : elements) {
+        ElementInterface* kept = nullptr;
+        for (std::size_t k = 0; k < before.size() && !kept; ++k) {
+            const std::size_t i = (from + k) % before.size();
+            if (before[i] && before[i]->element().isSameElement(e)) {
+                kept = before[i];
+                before[i] = nullptr;
+                from = i + 1;
+            }
+        }
+        if (kept) {
+            kept->update(e);
+        } else {
+            kept = new ElementInterface(widget, parent, e);
+            QAccessible::registerAccessibleInterface(kept);
+            kept->build(e);
+        }
+        children_.push_back(kept);
+    }
+    for (ElementInterface* gone : before)
+        if (gone)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(gone));
 }
 
 // The host widget's interface: its children are the host's elements.
@@ -181,25 +312,65 @@ public:
         return children_.at(x, y);
     }
 
-private:
     void refresh() const
     {
         if (host_.isNull())
             return;
-        std::vector<AccessibilityElement> elements = host_->host().accessibilityElements();
-        if (!children_.empty() && sameElements(elements, elements_))
+        ViewHost& host = host_->host();
+        const std::uint64_t version = host.accessibilityVersion();
+        if (version == version_ && !children_.empty())
             return;
-        children_.clear();
-        elements_ = std::move(elements);
-        children_.build(host_, const_cast<HostInterface*>(this), elements_);
+        version_ = version;
+        children_.reconcile(host_, const_cast<HostInterface*>(this), host.accessibilityElements());
+    }
+    QAccessibleInterface* find(const std::pair<NodeId, AnyKey>& id) const
+    {
+        refresh();
+        return children_.find(id);
     }
 
+private:
     QPointer<HostingWidget> host_;
-    mutable std::vector<AccessibilityElement> elements_;
+    mutable std::uint64_t version_ = 0;
     mutable ElementChildren children_;
 };
 
+HostInterface* hostInterface(HostingWidget& widget)
+{
+    return dynamic_cast<HostInterface*>(QAccessible::queryAccessibleInterface(&widget));
+}
+
 } // namespace
+
+namespace detail {
+
+void refreshAccessibility(HostingWidget& widget)
+{
+    if (!readerListens())
+        return;
+    if (HostInterface* host = hostInterface(widget))
+        host->refresh();
+}
+
+void announceFocus(HostingWidget& widget)
+{
+    const AccessibilityElement* focus = nullptr;
+    if (widget.hasFocus())
+        focus = accessibleFocus(widget.host().accessibilityElements(), widget.host().accessibilityFocusIdentity(),
+                                true);
+    widget.accessibleFocus_ = focus ? std::optional(std::pair<NodeId, AnyKey>{focus->node, focus->key}) : std::nullopt;
+    if (!readerListens() || !widget.hasFocus())
+        return;
+    HostInterface* host = hostInterface(widget);
+    if (!host)
+        return;
+    const std::optional<std::pair<NodeId, AnyKey>> id = widget.accessibleFocus_;
+    QAccessibleInterface* target = id ? host->find(*id) : nullptr;
+    QAccessibleEvent event(target ? target : host, QAccessible::Focus);
+    tell(event);
+}
+
+} // namespace detail
 
 QAccessibleInterface* hostingWidgetAccessibility(const QString& className, QObject* object)
 {

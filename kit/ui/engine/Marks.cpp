@@ -285,23 +285,29 @@ private:
             // Only the labels count, joined into the combining element.
             std::string& label = builder.element(state.element).label;
             for (int i = 0; i < count; ++i) {
-                AccessibilityElementContent content = style_.accessibility(i);
+                AccessibilityElementContent content = style_.accessibility(i, s.marks[std::size_t(i)].mark,
+                                                                           Rect(Point(), s.size));
                 const std::string text = content.localizeLabel ? localized(content.label) : content.label;
                 if (!text.empty())
                     label += label.empty() ? text : ", " + text;
             }
             return;
         }
-        auto areas = std::make_shared<std::vector<Rect>>();
-        areas->reserve(s.listed);
+        // Each element stands in its mark's area and is known by the mark's id.
+        auto marks = std::make_shared<std::vector<Mark>>();
+        marks->reserve(s.listed);
         for (std::size_t i = 0; i < s.listed; ++i)
-            areas->push_back(rectOf(s.marks[i].area));
+            marks->push_back(s.marks[i].mark);
         auto run = std::make_shared<AccessibilityRun>();
         run->count = count;
-        run->element = [content = style_.accessibility, areas](int i) {
-            AccessibilityElementContent element = content(i);
-            if (!element.frame)
-                element.frame = (*areas)[std::size_t(i)];
+        run->focusable = state.focusable;
+        run->element = [content = style_.accessibility, marks](int i, const Rect& bounds) {
+            const Mark& mark = (*marks)[std::size_t(i)];
+            AccessibilityElementContent element = content(i, mark, bounds);
+            if (!element.frame && !element.area)
+                element.frame = mark.area;
+            if (!element.id)
+                element.id = AnyKey(mark.id);
             return element;
         };
         const Rect f = node.presentedFrame();

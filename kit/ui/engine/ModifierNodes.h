@@ -30,6 +30,7 @@ class View;
 class Shape;
 struct FlexFrame;
 enum class AccessibilityChildBehavior;
+enum class AccessibilityRole;
 
 namespace detail {
 
@@ -88,6 +89,8 @@ View accessibilityHint(const View&, std::string text, bool localize);
 View accessibilityShape(const View&, const Shape&);
 View accessibilityHidden(const View&, bool);
 View accessibilityElement(const View&, AccessibilityChildBehavior);
+View accessibilityRole(const View&, AccessibilityRole);
+View accessibilityFocusable(const View&, std::function<void(bool)> onFocusChange);
 
 // Identity and named coordinate spaces (IdentityModifiers.cpp).
 View id(const View&, AnyKey);

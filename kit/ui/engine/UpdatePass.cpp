@@ -80,6 +80,8 @@ void HostCore::runPass()
     updateTicking();
     if (more)
         schedulePass();
+    if (focus_)
+        followFocus();
     if (owner_.onLayoutChanged)
         owner_.onLayoutChanged();
 }

@@ -82,9 +82,40 @@ const DisplayList& ViewHost::displayList()
     return core_->displayList();
 }
 
-std::vector<AccessibilityElement> ViewHost::accessibilityElements()
+const std::vector<AccessibilityElement>& ViewHost::accessibilityElements()
 {
     return core_->accessibilityElements();
+}
+
+std::uint64_t ViewHost::accessibilityVersion()
+{
+    core_->accessibilityElements();
+    return core_->buildCount();
+}
+
+bool ViewHost::hasFocusableElements()
+{
+    return core_->hasFocusableElements();
+}
+
+bool ViewHost::moveAccessibilityFocus(FocusMove move)
+{
+    return core_->moveFocus(move);
+}
+
+void ViewHost::clearAccessibilityFocus()
+{
+    core_->clearFocus();
+}
+
+std::optional<AccessibilityElement> ViewHost::accessibilityFocus()
+{
+    return core_->focusedElement();
+}
+
+std::optional<std::pair<NodeId, AnyKey>> ViewHost::accessibilityFocusIdentity() const
+{
+    return core_->focusIdentity();
 }
 
 QImage ViewHost::renderImage(double scale)

@@ -34,11 +34,14 @@ TEST_F(AxisLabelColumnTest, EachLabelStandsAtItsValuesHeightBesideThePlot)
     // Labels 0 ... 40 over a plot 160 high from y = 20: value v at
     // 180 − v / 40 · 160, so 40 at the top edge, 0 at the bottom edge.
     const auto chart = barData({0, 10, 20, 30, 40});
+    chart->accessibilityUnit = "kg";
     show(chart, &BarChartData::yAxisLabelsView, {100, 200});
     EXPECT_EQ(textMidYs(*host), (MidYs{{"0", 180}, {"10", 140}, {"20", 100}, {"30", 60}, {"40", 20}}));
     EXPECT_EQ(chart->viewData->yAxisLabelWidth, (std::vector<double>{3, 6, 6, 6, 6}))
         << "one width per label, lowest first";
-    EXPECT_EQ(accessibility(*host).back(), (std::pair<std::string, std::string>{"Y-Axis-Label", "40"}));
+    // A screen reader hears the value and what it counts: the chart's unit
+    // where the axis has no title.
+    EXPECT_EQ(accessibility(*host).back(), (std::pair<std::string, std::string>{"40 kg", "Y axis"}));
     // In a column as wide as the widest label, across its middle.
     for (const DrawnText& text : drawnTexts(*host))
         EXPECT_EQ(text.bounds.midX(), 3) << text.text;
@@ -82,8 +85,8 @@ TEST_F(AxisLabelColumnTest, ALabelViewOnItsOwnLaysItsLabelsOverItsOwnFrame)
         EXPECT_NE(std::find(ys.begin(), ys.end(), std::pair<std::string, double>{text, y}), ys.end())
             << text << " in " << ::testing::PrintToString(ys);
     int categories = 0;
-    for (const auto& [label, value] : accessibility(*host))
-        categories += label == "X-Axis-Label";
+    for (const auto& [label, hint] : accessibility(*host))
+        categories += hint == "X axis";
     EXPECT_GT(categories, 0) << "the category row shows its labels too";
 }
 

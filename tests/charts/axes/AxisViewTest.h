@@ -71,11 +71,12 @@ protected:
         return result;
     }
 
+    // Each element's name and hint, as a screen reader hears them.
     static std::vector<std::pair<std::string, std::string>> accessibility(kit::ViewHost& host)
     {
         std::vector<std::pair<std::string, std::string>> result;
         for (const kit::AccessibilityElement& element : host.accessibilityElements())
-            result.emplace_back(element.label, element.value);
+            result.emplace_back(element.label, element.hint);
         return result;
     }
 };

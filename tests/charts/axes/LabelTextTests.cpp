@@ -28,11 +28,12 @@ protected:
         host.update();
     }
 
+    // Each element's name and hint, as a screen reader hears them.
     static std::vector<std::pair<std::string, std::string>> accessibility(kit::ViewHost& host)
     {
         std::vector<std::pair<std::string, std::string>> result;
         for (const kit::AccessibilityElement& element : host.accessibilityElements())
-            result.emplace_back(element.label, element.value);
+            result.emplace_back(element.label, element.hint);
         return result;
     }
 };
@@ -74,7 +75,7 @@ TEST_F(LabelTextTest, ARotatedLabelTakesItsMeasuredSizeTurnedAndRecordsItsExtent
         EXPECT_EQ(text->color, kit::Color::blue().resolved());
         if (c.rotation.radians == 0 || std::abs(c.rotation.inDegrees()) == 90)
             expectRect(text->hostBounds(), frame); // turned about its centre, it fills the layout frame
-        EXPECT_EQ(accessibility(host), (std::vector<std::pair<std::string, std::string>>{{"X-Axis-Label", "Label"}}));
+        EXPECT_EQ(accessibility(host), (std::vector<std::pair<std::string, std::string>>{{"Label", "X axis"}}));
 
         // Shown again, it measures again; re-evaluations alone add nothing.
         chart->metadata.modify([](ChartMetadata& m) { m.title = "Changed"; });
@@ -112,7 +113,7 @@ TEST_F(LabelTextTest, ATempTextTakesNoRoomAndIsDrawnCentredWhereItIsPlaced)
     EXPECT_EQ(turned->viewData->xAxislabelWidths, std::vector<double>{12});
 }
 
-TEST_F(LabelTextTest, AHorizontalCategoryLabelRecordsItsWidthPlusTenAndAnnouncesItselfAsAnXAxisLabel)
+TEST_F(LabelTextTest, AHorizontalCategoryLabelRecordsItsWidthPlusTenAndIsNamedByItsTextAsAnXAxisLabel)
 {
     kit::StringTable::setActive({{"Oranges", "Orangen"}, {"Pears", "Birnen"}});
     const auto chart = labelChart<HorizontalValueChart>();
@@ -126,8 +127,8 @@ TEST_F(LabelTextTest, AHorizontalCategoryLabelRecordsItsWidthPlusTenAndAnnounces
     const kit::Rect frame = frameOf(host, "a");
     EXPECT_EQ(frame.size, (kit::Size{42, 12})) << "no frame of its own: the text's size";
     EXPECT_EQ(host.displayList().textItem("Orangen")->color, kit::Color::blue().resolved());
-    EXPECT_EQ(accessibility(host), (std::vector<std::pair<std::string, std::string>>{{"X-Axis-Label", "Orangen"},
-                                                                                     {"X-Axis-Label", "Birnen"}}));
+    EXPECT_EQ(accessibility(host),
+              (std::vector<std::pair<std::string, std::string>>{{"Orangen", "X axis"}, {"Birnen", "X axis"}}));
     kit::StringTable::setActive({});
 }
 

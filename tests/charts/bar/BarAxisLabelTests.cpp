@@ -146,8 +146,8 @@ TEST_F(BarLabelTest, AHorizontalChartsValueLabelsStandAtTheirValuesAlongThePlotA
     EXPECT_EQ(chart->viewData->xAxisLabelHeights, (std::vector<double>{6, 6, 6, 6, 6}));
     const auto elements = host->accessibilityElements();
     ASSERT_EQ(elements.size(), 5u);
-    EXPECT_EQ(elements[4].label, "Y-Axis-Label");
-    EXPECT_EQ(elements[4].value, "100");
+    EXPECT_EQ(elements[4].label, "100");
+    EXPECT_EQ(elements[4].hint, "Y axis");
 
     // The layout record's format, custom labels whatever their count, and
     // none at all.
@@ -207,8 +207,8 @@ TEST_F(BarLabelTest, AHorizontalChartsCategoryLabelsStandBesideTheirBars)
     expectRect(own[0], kit::Rect(0, 54, 18, 12));
     const auto elements = host->accessibilityElements();
     ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[1].label, "Y-Axis-Label");
-    EXPECT_EQ(elements[1].value, "Feb");
+    EXPECT_EQ(elements[1].label, "Feb");
+    EXPECT_EQ(elements[1].hint, "Y axis");
 
     const auto unlabelled = horizontalData({1});
     unlabelled->chartStyle.modify([&](BarChartStyle& s) { s.xAxisLabelsFrom = fromChart; });

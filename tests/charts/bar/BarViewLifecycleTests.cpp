@@ -173,51 +173,62 @@ TEST_F(BarViewLifecycle, WithoutDataEachChartShowsTheNoDataTextAndAnnouncesNothi
     EXPECT_EQ(notices.objects.size(), 1u);
 }
 
-TEST_F(BarViewLifecycle, BarsAnnounceTheChartsTitleAndTheirOwnValue)
+TEST_F(BarViewLifecycle, BarsAreNamedByCategorySeriesAndValueInAChartNamedByItsTitle)
 {
-    kit::StringTable::setActive({{"Sales", "Ventes"}, {"%@ Range 1", "Range 1: %@"}});
+    kit::StringTable::setActive({{"Sales", "Ventes"}, {"By month", "Par mois"}});
     auto standard = barData({1, 2}, barChartStyle(), barsOf(1));
     auto ranged = rangedData({{20, 60}, {0, 100}}, barChartStyle(), barsOf(1));
     auto grouped = groupedData({{1, 2}, {3}}, barChartStyle(), fixedGroups(), barsOf(1));
     auto stacked = stackedData({{1, 2}}, barChartStyle(), fixedGroups(), barsOf(1));
     standard->disableAnimation = ranged->disableAnimation = grouped->disableAnimation = stacked->disableAnimation =
         true;
+    const auto names = [](const kit::AccessibilityElement& chart) {
+        std::vector<std::string> result;
+        for (const kit::AccessibilityElement& bar : chart.children)
+            result.push_back(bar.label);
+        return result;
+    };
 
+    // One chart, named by its title (a localizable key), summed up; a bar
+    // is its category (the label), its series (the set) and its value, its
+    // description the rest.
     kit::ViewHost host{BarChart(standard), {200, 100}};
     auto elements = host.accessibilityElements();
-    ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0].label, "Ventes") << "the title is a localizable key";
-    EXPECT_EQ(elements[0].value, "1 Bar 0");
-    expectRect(elements[1].frame, kit::Rect(100, 0, 100, 100), 1e-9);
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].label, "Ventes");
+    EXPECT_EQ(elements[0].role, kit::AccessibilityRole::chart);
+    EXPECT_EQ(elements[0].value, "Par mois. Bar chart of 2 bars, from 1 to 2");
+    EXPECT_EQ(names(elements[0]), (std::vector<std::string>{"L0, Ventes, 1", "L1, Ventes, 2"}));
+    EXPECT_EQ(elements[0].children[0].hint, "Bar 0");
+    EXPECT_TRUE(elements[0].children[0].focusable);
+    expectRect(elements[0].children[1].frame, kit::Rect(100, 0, 100, 100), 1e-9);
     standard->infoView.modify([](auto& info) { info.touchSpecifier = "%.2f"; });
-    EXPECT_EQ(host.accessibilityElements().at(1).value, "2.00 Bar 1") << "values follow the touch specifier";
+    standard->accessibilityUnit = "kg";
+    EXPECT_EQ(names(host.accessibilityElements().at(0)).at(1), "L1, Ventes, 2.00 kg")
+        << "values follow the touch specifier and take the chart's unit";
 
-    // A ranged value is "lower-upper".
+    // A ranged value is its lower to its upper value.
     host.setRoot(RangedBarChart(ranged));
-    std::vector<std::string> values;
-    for (const auto& e : host.accessibilityElements())
-        if (!e.value.empty())
-            values.push_back(e.value);
-    EXPECT_EQ(values, (std::vector<std::string>{"20-60 Range 0", "Range 1: 0-100"}));
+    elements = host.accessibilityElements();
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(names(elements[0]), (std::vector<std::string>{"R0, Ranges, 20 to 60", "R1, Ranges, 0 to 100"}));
+    EXPECT_EQ(elements[0].value, "Par mois. Ranged bar chart of 2 bars, from 0 to 100");
 
-    // The grouped chart's row is one element holding its bars, each
-    // labelled with its group's title.
+    // A grouped bar's category is its set, its series its group.
     host.setRoot(GroupedBarChart(grouped, 0));
     elements = host.accessibilityElements();
     ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].label, "Ventes");
-    ASSERT_EQ(elements[0].children.size(), 3u);
-    EXPECT_EQ(elements[0].children[1].label, "Plum");
-    EXPECT_EQ(elements[0].children[1].value, "2 Point 1");
-    EXPECT_EQ(elements[0].children[2].label, "Teal");
+    EXPECT_EQ(names(elements[0]), (std::vector<std::string>{"Set 0, Teal, 1", "Set 0, Plum, 2", "Set 1, Teal, 3"}));
 
-    // A stacked column is labelled with the title, its parts valued from the top.
+    // So is a stacked part's, the parts of a column from the top.
     host.setRoot(StackedBarChart(stacked));
     elements = host.accessibilityElements();
-    ASSERT_EQ(elements.size(), 3u);
+    ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].label, "Ventes");
-    EXPECT_EQ(elements[1].value, "2 Point 1");
-    EXPECT_EQ(elements[2].value, "1 Point 0");
+    EXPECT_EQ(elements[0].value, "Par mois. Stacked bar chart of 1 stack, 2 parts, all 3");
+    EXPECT_EQ(names(elements[0]), (std::vector<std::string>{"Set 0, Plum, 2", "Set 0, Teal, 1"}));
+    EXPECT_TRUE(elements[0].children[0].focusable);
     kit::StringTable::setActive({});
 }
 

@@ -93,6 +93,26 @@ inline std::vector<kit::AccessibilityElement> allElements(kit::ViewHost& host)
     return out;
 }
 
+// The axis labels or legend rows of a chart (kind "X axis", "Y axis" or
+// "Legend", their hint), each with the text it shows as its value: a value
+// label is named by its number in groups of digits and what the axis counts
+// ("1,500 Sales"), the number as shown ("1500") is its value.
+inline std::vector<kit::AccessibilityElement> labelElements(kit::ViewHost& host, const std::string& kind)
+{
+    std::vector<kit::AccessibilityElement> found;
+    for (kit::AccessibilityElement e : allElements(host)) {
+        if (e.hint != kind)
+            continue;
+        e.value = e.label;
+        if (kind == "Y axis") {
+            e.value = e.label.substr(0, e.label.find(' '));
+            std::erase(e.value, ',');
+        }
+        found.push_back(std::move(e));
+    }
+    return found;
+}
+
 // Whether the pixel at (x, y) is opaque in `colour` (resolved for
 // `scheme`), or, without a colour, empty.
 inline bool pixelIs(const QImage& image, double x, double y, std::optional<kit::Color> colour,

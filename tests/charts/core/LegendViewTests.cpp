@@ -107,8 +107,9 @@ TEST_F(LegendViewTest, TouchedEntryGrowsFromItsLeadingEdgeWhileTheTouchLasts)
     EXPECT_NEAR(host.displayList().textItem("Second")->transform.a, 1.0, 1e-9);
 }
 
-TEST_F(LegendViewTest, CellsCarryTheirAccessibilityLabelAndValue)
+TEST_F(LegendViewTest, CellsAreNamedByTheirSeries)
 {
+    kit::StringTable::setActive({{"Swift", "Martinet"}});
     auto chart = std::make_shared<TestChart>(std::vector<TestPoint>{});
     chart->legends = {entry("Swift", ChartType::pie, ColourStyle(kit::Color::orange())),
                       entry("Mean", ChartType::line, ColourStyle(kit::Color::red()), defaultStroke(), 2),
@@ -117,15 +118,15 @@ TEST_F(LegendViewTest, CellsCarryTheirAccessibilityLabelAndValue)
     kit::ViewHost host(legendOf(chart), {300, 200});
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& element : host.accessibilityElements())
-        found.emplace_back(element.label, element.value);
-    // An entry that draws nothing keeps its cell, its label and its value.
-    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{{"Pie-Chart-Legend", "Swift"},
-                                                                       {"P-O-I-Marker-Legend", "Mean"},
-                                                                       {"Line-Chart-Legend", "No stroke"},
-                                                                       {"Bar-Chart-Legend", "Bars"}}));
+        found.emplace_back(element.label, element.hint);
+    // Each cell is its entry's text (a localizable key), a legend's row; an
+    // entry that draws nothing keeps its cell and its name.
+    EXPECT_EQ(found, (std::vector<std::pair<std::string, std::string>>{
+                         {"Martinet", "Legend"}, {"Mean", "Legend"}, {"No stroke", "Legend"}, {"Bars", "Legend"}}));
     EXPECT_NEAR(host.displayList().textItem("Bars")->hostBounds().minX(),
-                host.displayList().textItem("Swift")->hostBounds().minX() + 154, 1e-6)
+                host.displayList().textItem("Martinet")->hostBounds().minX() + 154, 1e-6)
         << "in the second column of the second row";
+    kit::StringTable::setActive({});
 }
 
 TEST_F(LegendViewTest, LegendsGoUnderAChartWithDataOnly)
@@ -146,8 +147,8 @@ TEST_F(LegendViewTest, LegendsGoUnderAChartWithDataOnly)
 }
 
 // A legend cut short to the rows its frame has room for says how many
-// entries it leaves out, as text and to accessibility; one with room for
-// every row says nothing more.
+// entries it leaves out, as text and to a screen reader (as a part of the
+// legend); one with room for every row says nothing more.
 TEST_F(LegendViewTest, ALegendCutShortSaysHowManyEntriesItLeavesOut)
 {
     auto chart = std::make_shared<TestChart>(std::vector<TestPoint>{TestPoint(3)});
@@ -163,7 +164,8 @@ TEST_F(LegendViewTest, ALegendCutShortSaysHowManyEntriesItLeavesOut)
                            size);
         host.update();
         std::string more;
-        for (const kit::AccessibilityElement& e : allElements(host))
+        // Heard as part of the legend, as its rows are.
+        for (const kit::AccessibilityElement& e : labelElements(host, "Legend"))
             if (e.label.starts_with("+"))
                 more = e.label;
         int cells = 0;

@@ -290,9 +290,19 @@ TEST_F(LineAccessibilityTest, EveryPointIsAnElementOverItsShareOfTheChart)
     kit::ViewHost host(stacked(chart->accessibilityView()), {400, 100});
     const auto elements = host.accessibilityElements();
     ASSERT_EQ(elements.size(), 5u);
-    EXPECT_EQ(elements[0].label, "Title");
-    EXPECT_EQ(elements[0].value, "12 Mon");
-    EXPECT_EQ(elements[1].value, "1 ");
+    // A point is named by its label (its description without one) and value.
+    EXPECT_EQ(elements[0].label, "Mon, 12");
+    EXPECT_EQ(elements[0].hint, "");
+    EXPECT_EQ(elements[1].label, "1");
+    // Each stands in its own band (steps of 100 centred on the points), cut
+    // at the chart's edges, and is a stop of the keyboard.
+    expectRect(elements[0].frame, {0, 0, 50, 100});
+    expectRect(elements[2].frame, {150, 0, 100, 100});
+    expectRect(elements[4].frame, {350, 0, 50, 100});
+    ASSERT_TRUE(elements[2].area);
+    EXPECT_TRUE(elements[2].area->contains({200, 50}));
+    EXPECT_FALSE(elements[2].area->contains({260, 50}));
+    EXPECT_TRUE(elements[2].focusable);
     // The bands show nothing: one hit area holds them, painting no pixel.
     const TouchAreas bands = touchAreas(host);
     ASSERT_EQ(bands.bounds.size(), 5u);
@@ -309,33 +319,46 @@ TEST_F(LineAccessibilityTest, EveryPointIsAnElementOverItsShareOfTheChart)
     ASSERT_EQ(multiAreas[1]->areas->size(), 5u);
     EXPECT_NEAR(multiAreas[0]->areas->front().boundingRect().width(), 200, 1e-6);
     EXPECT_NEAR(multiAreas[1]->areas->front().boundingRect().width(), 100, 1e-6);
+    ASSERT_EQ(host.accessibilityElements().size(), 8u);
+    expectRect(host.accessibilityElements()[1].frame, {100, 0, 200, 100});
+    expectRect(host.accessibilityElements()[4].frame, {50, 0, 100, 100});
     host.setRoot(stacked(lineChart(lineSet({}))->accessibilityView()));
     EXPECT_TRUE(host.accessibilityElements().empty());
+    // A line of one point: its element is the whole chart.
+    host.setRoot(stacked(lineChart(lineSet({7}))->accessibilityView()));
+    ASSERT_EQ(host.accessibilityElements().size(), 1u);
+    expectRect(host.accessibilityElements()[0].frame, {0, 0, 400, 100});
 }
 
-TEST_F(LineAccessibilityTest, EachChartKindListsItsPointsTextsFromTheDataAsItStands)
+TEST_F(LineAccessibilityTest, EachChartKindNamesItsPointsFromTheDataAsItStands)
 {
-    // Three points over 300 wide: each element covers the whole chart, each
-    // band 150 wide centred on its point (at 0, 150 and 300).
+    // Three points over 300 wide: bands 150 wide centred on the points (at
+    // 0, 150 and 300), each element the part of its band in the chart.
     auto set = lineSet({4, 8, 15});
     set.dataPoints[1].description = "Tue";
+    set.dataPoints[2].xAxisLabel = "Wed";
+    set.dataPoints[2].description = "Busy";
     const auto chart = lineChart(set);
     kit::ViewHost host(stacked(chart->accessibilityView()), {300, 100});
     struct Expected {
-        std::string value;
+        std::string name;
+        std::string hint;
+        kit::Rect frame;
         double bandLeft;
     };
-    const Expected expected[] = {{"4 ", -75}, {"8 Tue", 75}, {"15 ", 225}};
+    const Expected expected[] = {{"4", "", {0, 0, 75, 100}, -75},
+                                 {"Tue, 8", "", {75, 0, 150, 100}, 75},
+                                 {"Wed, 15", "Busy", {225, 0, 75, 100}, 225}};
     auto elements = host.accessibilityElements();
     const TouchAreas bands = touchAreas(host);
     ASSERT_EQ(elements.size(), 3u);
     ASSERT_EQ(bands.bounds.size(), 3u);
     EXPECT_TRUE(bands.item->hittable);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(elements[i].label, "Title") << i;
-        EXPECT_EQ(elements[i].value, expected[i].value) << i;
+        EXPECT_EQ(elements[i].label, expected[i].name) << i;
+        EXPECT_EQ(elements[i].hint, expected[i].hint) << i;
         EXPECT_EQ(elements[i].role, kit::AccessibilityElement::Role::graphic) << i;
-        expectRect(elements[i].frame, {0, 0, 300, 100});
+        expectRect(elements[i].frame, expected[i].frame);
         expectRect(bands.bounds[i], {expected[i].bandLeft, 0, 150, 100});
         EXPECT_TRUE(bands.item->hitTest({expected[i].bandLeft + 75, 50})) << i;
     }
@@ -343,30 +366,30 @@ TEST_F(LineAccessibilityTest, EachChartKindListsItsPointsTextsFromTheDataAsItSta
     host.setRoot(stacked(chart->accessibilityView()));
     elements = host.accessibilityElements();
     ASSERT_EQ(elements.size(), 3u);
-    EXPECT_EQ(elements[2].value, "16 ");
+    EXPECT_EQ(elements[2].label, "Wed, 16");
 
     struct Case {
         const char* what;
         kit::View view;
-        std::vector<std::string> values;
+        std::vector<std::string> names;
     };
     LineChartData unshared(lineSet({3}), metadata(), std::nullopt, std::nullopt, lineChartStyle(), kit::EmptyView());
     const Case cases[] = {
-        {"multi-line, set by set",
-         multiLineChart({lineSet({1, 2}), lineSet({3, 4, 5})})->accessibilityView(),
-         {"1 ", "2 ", "3 ", "4 ", "5 "}},
-        {"ranged, lower-upper", rangedChart({{5, 10, 0}, {7, 8, 2}})->accessibilityView(), {"0-10 ", "2-8 "}},
-        {"chart data no shared pointer owns", unshared.accessibilityView(), {"3 "}},
+        {"multi-line, set by set, each point named with its line",
+         multiLineChart({lineSet({1, 2}, lineStyle(), "North"), lineSet({3, 4, 5}, lineStyle(), "South")})
+             ->accessibilityView(),
+         {"North, 1", "North, 2", "South, 3", "South, 4", "South, 5"}},
+        {"ranged, its range after its value",
+         rangedChart({{5, 10, 0}, {7, 8, 2}})->accessibilityView(),
+         {"5, range 0 to 10", "7, range 2 to 8"}},
+        {"chart data no shared pointer owns", unshared.accessibilityView(), {"3"}},
     };
     for (const Case& c : cases) {
         host.setRoot(stacked(c.view));
         elements = host.accessibilityElements();
-        ASSERT_EQ(elements.size(), c.values.size()) << c.what;
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            EXPECT_EQ(elements[i].label, "Title") << c.what;
-            EXPECT_EQ(elements[i].value, c.values[i]) << c.what;
-            expectRect(elements[i].frame, {0, 0, 300, 100});
-        }
+        ASSERT_EQ(elements.size(), c.names.size()) << c.what;
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            EXPECT_EQ(elements[i].label, c.names[i]) << c.what;
     }
 }
 

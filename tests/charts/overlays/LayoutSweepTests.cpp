@@ -174,21 +174,23 @@ protected:
         for (const kit::AccessibilityElement& e : elements) {
             // A horizontal bar chart's values run under (or over) it; the
             // extra line's labels stand beside it, on its own scale.
-            if (e.label != "Y-Axis-Label" ||
-                (horizontal &&
-                 ((e.frame.midY() > plot.minY() && e.frame.midY() < plot.maxY()) || e.frame.midX() > plot.maxX())))
+            if (e.hint != "Y axis" || (horizontal && ((e.frame.midY() > plot.minY() && e.frame.midY() < plot.maxY()) ||
+                                                      e.frame.midX() > plot.maxX())))
                 continue;
             const bool isExtra = !horizontal && chart.extraAxis && e.frame.midX() > plot.midX();
             const auto& expected = isExtra ? extra : own;
             const double at = horizontal ? e.frame.midX() : e.frame.midY();
             double best = kit::infinity;
+            // Named by its number in groups of digits, then what the axis counts.
+            std::string shown = e.label.substr(0, e.label.find(' '));
+            std::erase(shown, ',');
             for (const auto& [text, along] : expected)
-                if (text == e.value)
+                if (text == shown)
                     best = std::min(best, std::abs(at - along));
             if (best > tolerance && wrong++ < 3) {
                 char text[160];
                 std::snprintf(text, sizeof text, "%s label \"%s\" stands %.1f off its value (centre at %.1f)",
-                              isExtra ? "extra y" : "y", e.value.c_str(), best, at);
+                              isExtra ? "extra y" : "y", e.label.c_str(), best, at);
                 fail(chart, size, text);
             }
         }
@@ -221,9 +223,9 @@ protected:
         };
         int wrong = 0;
         for (const kit::AccessibilityElement& e : elements) {
-            if (e.label != "X-Axis-Label")
+            if (e.hint != "X axis")
                 continue;
-            const auto found = index.find(e.value);
+            const auto found = index.find(e.label);
             if (found == index.end())
                 continue;
             const double at = horizontal ? e.frame.midY() : e.frame.midX();
@@ -231,7 +233,7 @@ protected:
             if (off > tolerance && wrong++ < 3) {
                 char text[160];
                 std::snprintf(text, sizeof text, "x label \"%s\" stands %.1f off its %s (centre at %.1f)",
-                              e.value.c_str(), off, chart.pointsAtEnds ? "point" : "category", at);
+                              e.label.c_str(), off, chart.pointsAtEnds ? "point" : "category", at);
                 fail(chart, size, text);
             }
         }

@@ -1,3 +1,13 @@
+// The value and index markers: where they stand, their labels, legend
+// entries and names to a screen reader, and how they draw in.
+//
+// Sections:
+//   value markers        the line at its value, its label, its name to a screen reader
+//   legend entries       one entry per marker name, added while the views are built
+//   without a place      a marker without a number or data, and its animation
+//   index markers        a marker at a data point, by the chart's spacing
+//   labels               padded, filled, clipped and bordered; positioned labels' room
+
 #include "POITest.h"
 
 #include "charts/core/Legends.h"
@@ -60,7 +70,7 @@ TEST_F(POITest, AValueMarkerStandsAtItsValueWithItsLabelAndItsAccessibilityValue
         DisplayValue position;
         std::string text;  // "" when no label
         kit::Point centre; // of the label's text
-        std::string value; // accessibility value
+        std::string value; // accessibility name
     };
     const auto hash = std::make_shared<HashFormatter>();
     const Case cases[] = {
@@ -97,7 +107,8 @@ TEST_F(POITest, AValueMarkerStandsAtItsValueWithItsLabelAndItsAccessibilityValue
         EXPECT_EQ(texts[0].text, c.text) << c.name;
         EXPECT_NEAR(texts[0].bounds.midX(), c.centre.x, 1e-9) << c.name;
         EXPECT_NEAR(texts[0].bounds.midY(), c.centre.y, 1e-9) << c.name;
-        EXPECT_EQ(accessibility(*host), (std::vector<std::pair<std::string, std::string>>{{"P-O-I-Marker", c.value}}))
+        EXPECT_EQ(accessibility(*host),
+                  (std::vector<std::pair<std::string, std::string>>{{c.value, "Point of interest"}}))
             << c.name;
     }
 }
@@ -242,7 +253,7 @@ TEST_F(POITest, AnIndexMarkerStandsAtItsDataPointByTheChartsSpacingWithItsNameAs
     EXPECT_EQ(drawnTexts(*host)[0].text, "Q2") << "the name, whatever the specifier or formatter";
     EXPECT_EQ(drawnTexts(*host)[0].bounds.midX(), 150);
     EXPECT_EQ(drawnTexts(*host)[0].bounds.midY(), 210) << "10 below the chart";
-    EXPECT_EQ(accessibility(*host), (std::vector<std::pair<std::string, std::string>>{{"P-O-I-Marker", "Q2 1"}}));
+    EXPECT_EQ(accessibility(*host), (std::vector<std::pair<std::string, std::string>>{{"Q2 1", "Point of interest"}}));
 
     // A line of five points: index −1 a step before the leading edge.
     const auto line = lineChart(lineSet({1, 2, 3, 4, 5}));
@@ -253,7 +264,8 @@ TEST_F(POITest, AnIndexMarkerStandsAtItsDataPointByTheChartsSpacingWithItsNameAs
                         },
                         {400, 200});
     expectRect(pathBounds(*strokes(*host).front()), kit::Rect(-100, 0, 0, 200));
-    EXPECT_EQ(accessibility(*host), (std::vector<std::pair<std::string, std::string>>{{"P-O-I-Marker", "Before -1"}}));
+    EXPECT_EQ(accessibility(*host),
+              (std::vector<std::pair<std::string, std::string>>{{"Before -1", "Point of interest"}}));
 
     // Horizontal bars: the line lies across at the second of four slots.
     const auto horizontal = horizontalData({1, 2, 3, 4});

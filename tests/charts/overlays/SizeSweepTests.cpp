@@ -47,14 +47,16 @@ std::array<bool, partCount> partsShown(kit::ViewHost& host)
         shown[categoryTitle] = shown[categoryTitle] || text == "Day";
         sales += text == "Sales";
     }
+    // Legend rows and axis labels are known by their hints; a value label is
+    // named by its number ("1,500 Sales"), a category label by its text.
     for (const kit::AccessibilityElement& e : allElements(host)) {
-        if (e.label.ends_with("-Legend")) {
+        if (e.hint == "Legend") {
             shown[legend] = true;
-            sales -= e.value == "Sales";
+            sales -= e.label == "Sales";
         }
-        if (e.label == "X-Axis-Label" || (e.label == "Y-Axis-Label" && !numeric(e.value)))
+        if (e.hint == "X axis" || (e.hint == "Y axis" && !numeric(e.label)))
             shown[categoryLabels] = true;
-        if (e.label == "Y-Axis-Label" && numeric(e.value))
+        if (e.hint == "Y axis" && numeric(e.label))
             shown[valueLabels] = true;
     }
     shown[valueTitle] = sales > 0;

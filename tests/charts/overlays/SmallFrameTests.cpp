@@ -133,14 +133,7 @@ protected:
         plot = frameOf(*host, plotId());
     }
 
-    std::vector<kit::AccessibilityElement> elements(const std::string& label)
-    {
-        std::vector<kit::AccessibilityElement> found;
-        for (const kit::AccessibilityElement& e : allElements(*host))
-            if (e.label == label)
-                found.push_back(e);
-        return found;
-    }
+    std::vector<kit::AccessibilityElement> elements(const std::string& kind) { return labelElements(*host, kind); }
     // Where the text of `label` is drawn: the lines of the text in its
     // frame, which a text too wide for it runs out of.
     kit::Rect drawnText(const kit::AccessibilityElement& label)
@@ -156,7 +149,7 @@ protected:
     std::vector<kit::AccessibilityElement> leadingValueLabels()
     {
         std::vector<kit::AccessibilityElement> found;
-        for (const kit::AccessibilityElement& e : elements("Y-Axis-Label"))
+        for (const kit::AccessibilityElement& e : elements("Y axis"))
             if (e.frame.midX() < plot.minX())
                 found.push_back(e);
         return found;
@@ -284,7 +277,7 @@ TEST_F(SmallFrames, HorizontalBarsHaveTheirLabelsBesideThem)
         }
         EXPECT_NEAR(bars.back().maxY() - bars.front().minY(), 0.9 * plot.height(), 2 * pixel)
             << "the bars spread over the plot";
-        const auto labels = elements("X-Axis-Label");
+        const auto labels = elements("X axis");
         ASSERT_EQ(labels.size(), fourMonths.size());
         for (std::size_t i = 0; i < labels.size(); ++i) {
             EXPECT_EQ(labels[i].value, categoryName(int(i), Options{.decorated = decorations}, 4));
@@ -325,7 +318,7 @@ TEST_F(SmallFrames, DecorationsGiveWayToThePlot)
         // The decorations give way until the plot keeps its half, and no
         // further: the ring reaches 50 but for the curves that draw its arcs.
         EXPECT_GE(std::min(disc.width(), disc.height()) / 2, 50 - 0.1);
-        const auto legend = elements("Pie-Chart-Legend");
+        const auto legend = elements("Legend");
         ASSERT_FALSE(legend.empty()) << "a legend, reduced where room is short";
         for (const kit::AccessibilityElement& entry : legend)
             EXPECT_TRUE(entry.frame.intersection(disc).isNull() || entry.frame.intersection(disc).isEmpty())
@@ -362,7 +355,7 @@ TEST_F(SmallFrames, ManyLabelsAreThinnedAndKeptInTheFrame)
             std::vector<int> shown;
             std::vector<kit::Rect> boxes;
             int wrong = 0;
-            for (const kit::AccessibilityElement& label : elements("X-Axis-Label")) {
+            for (const kit::AccessibilityElement& label : elements("X axis")) {
                 const int i = std::stoi(label.value.substr(1)) - 1;
                 const double centre = plot.minX() + (i + (bars ? 0.5 : 0)) * spacing;
                 const kit::Rect box = drawnText(label);
@@ -443,7 +436,7 @@ TEST_F(SmallFrames, ValueLabelsStandOnTheirGridLines)
     const auto down = gridLines(false);
     ASSERT_EQ(down.size(), 5u);
     std::vector<kit::AccessibilityElement> labels;
-    for (const kit::AccessibilityElement& e : elements("Y-Axis-Label"))
+    for (const kit::AccessibilityElement& e : elements("Y axis"))
         if (e.frame.midY() > plot.maxY())
             labels.push_back(e);
     for (std::size_t i = 0; i < 5; ++i)
@@ -479,7 +472,7 @@ TEST_F(SmallFrames, LineLabelsStandOnTheirPointsToTheEnds)
                         passes.push_back(e.point.x);
                 }
             ASSERT_EQ(passes.size(), 6u);
-            const auto labels = elements("X-Axis-Label");
+            const auto labels = elements("X axis");
             ASSERT_EQ(labels.size(), 6u);
             for (std::size_t i = 0; i < 6; ++i) {
                 const double x = plot.minX() + double(i) / 5 * plot.width();

@@ -151,9 +151,8 @@ protected:
             }
         const bool horizontal = GetParam() == Kind::horizontal;
         std::vector<std::pair<double, std::string>> labels;
-        for (const kit::AccessibilityElement& e : allElements(host))
-            if (e.label == "Y-Axis-Label")
-                labels.emplace_back(horizontal ? e.frame.midX() : -e.frame.midY(), e.value);
+        for (const kit::AccessibilityElement& e : labelElements(host, "Y axis"))
+            labels.emplace_back(horizontal ? e.frame.midX() : -e.frame.midY(), e.value);
         std::sort(labels.begin(), labels.end());
         std::set<std::string> seen;
         for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -104,8 +104,7 @@ TEST_F(PieChartView, ADoughnutRingNoWiderThanItsRadiusDrawsEachSliceOnItsOwnSide
 
 TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment)
 {
-    kit::StringTable::setActive(
-        {{"Rust", "Rouille"}, {"Code breakdown", "Répartition"}, {"%@ Slice 1", "Slice 1: %@"}});
+    kit::StringTable::setActive({{"Rust", "Rouille"}, {"Code breakdown", "Répartition"}, {"Slice 1", "Tranche 1"}});
     std::vector<PieChartDataPoint> points = slices({1, 1, 1, 1}); // quarters from 12 o'clock
     points[0].label = OverlayType::label("Rust", kit::Color::white(), kit::Font::headline(), 0.5);
     points[1].label = OverlayType::icon("star.fill", kit::Color::black(), 24, 0.75);
@@ -135,14 +134,27 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     EXPECT_LT(indexOf(text), indexOf(segmentItem(host, 1)));
     EXPECT_LT(indexOf(icon), indexOf(segmentItem(host, 2)));
 
-    // Each segment announces the chart's title as it is and its own value.
-    auto elements = host.accessibilityElements();
-    ASSERT_EQ(elements.size(), 4u);
+    // To a screen reader the chart is one element named by its title as it
+    // is, holding a slice per segment named by its description (localized),
+    // its value in the touch specifier and its share, in the points' order
+    // whichever segment is drawn above the others.
+    const auto names = [&] {
+        const auto elements = host.accessibilityElements();
+        EXPECT_EQ(elements.size(), 1u);
+        std::vector<std::string> labels;
+        for (const kit::AccessibilityElement& slice : elements.at(0).children)
+            labels.push_back(slice.label);
+        return labels;
+    };
+    const auto elements = host.accessibilityElements();
+    ASSERT_EQ(elements.size(), 1u);
     EXPECT_EQ(elements[0].label, "Code breakdown");
-    EXPECT_EQ(elements[0].value, "1 Slice 0");
-    EXPECT_EQ(elements[1].value, "Slice 1: 1");
+    EXPECT_EQ(elements[0].role, kit::AccessibilityRole::chart);
+    EXPECT_EQ(elements[0].value, "By language. Pie chart of 4 slices, the largest Slice 0 at 25.0 %");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Slice 0, 1, 25.0 %", "Tranche 1, 1, 25.0 %", "Slice 2, 1, 25.0 %",
+                                                 "Slice 3, 1, 25.0 %"}));
     data->infoView.modify([](auto& info) { info.touchSpecifier = "%.2f"; });
-    EXPECT_EQ(host.accessibilityElements().at(1).value, "Slice 1: 1.00");
+    EXPECT_EQ(names().at(1), "Tranche 1, 1.00, 25.0 %");
 
     // The one touched segment is drawn 1.1 times larger about the centre,
     // above the others with its overlay, with a primary shadow of radius 10.
@@ -172,6 +184,10 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     host.update();
     expectPlain({0, 1, 2, 3});
     EXPECT_EQ(textOf(&host.displayList().items.back()), "L3");
+    // The touched slice, drawn last, is still the second to a screen reader.
+    data->beginTouch({150, 150}, kit::Rect(0, 0, 200, 200));
+    host.update();
+    EXPECT_EQ(names().at(1), "Tranche 1, 1.00, 25.0 %");
     kit::StringTable::setActive({});
 }
 
@@ -196,28 +212,34 @@ TEST_F(PieChartView, EachSegmentIsAnnouncedOverItsOwnAreaWithItsShareOfTheWhole)
         kit::ViewHost& host;
         int slice;
         kit::Rect frame;
-        std::string value;
-        std::string hint;
+        std::string name;
     };
     const Case cases[] = {
-        {"pie, 12 to 3", pieHost, 0, {100, 0, 100, 100}, "3 Slice 0", "25.0%"},
-        {"pie, 3 to 6", pieHost, 1, {100, 100, 100, 100}, "3 Slice 1", "25.0%"},
-        {"pie, 6 to 8", pieHost, 2, {eight, 100, 100 - eight, 100}, "2 Slice 2", "16.7%"},
+        {"pie, 12 to 3", pieHost, 0, {100, 0, 100, 100}, "Slice 0, 3, 25.0 %"},
+        {"pie, 3 to 6", pieHost, 1, {100, 100, 100, 100}, "Slice 1, 3, 25.0 %"},
+        {"pie, 6 to 8", pieHost, 2, {eight, 100, 100 - eight, 100}, "Slice 2, 2, 16.7 %"},
         // 8 to 12 o'clock reaches the rim at 9 and comes down to 8 o'clock's height.
-        {"pie, 8 to 12", pieHost, 3, {0, 0, 100, 100 + 100 * std::cos(pi / 3)}, "4 Slice 3", "33.3%"},
-        {"doughnut, 12 to 3", ringHost, 0, {100, 0, 100, 100}, "1 Slice 0", "25.0%"},
-        {"doughnut, 6 to 9", ringHost, 2, {0, 100, 100, 100}, "1 Slice 2", "25.0%"},
+        {"pie, 8 to 12", pieHost, 3, {0, 0, 100, 100 + 100 * std::cos(pi / 3)}, "Slice 3, 4, 33.3 %"},
+        {"doughnut, 12 to 3", ringHost, 0, {100, 0, 100, 100}, "Slice 0, 1, 25.0 %"},
+        {"doughnut, 6 to 9", ringHost, 2, {0, 100, 100, 100}, "Slice 2, 1, 25.0 %"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto elements = c.host.accessibilityElements();
-        ASSERT_EQ(elements.size(), 4u);
-        const kit::AccessibilityElement& e = elements[std::size_t(c.slice)];
-        EXPECT_EQ(e.label, "Code breakdown");
-        EXPECT_EQ(e.value, c.value);
-        EXPECT_EQ(e.hint, c.hint);
+        ASSERT_EQ(elements.size(), 1u);
+        ASSERT_EQ(elements[0].children.size(), 4u);
+        const kit::AccessibilityElement& e = elements[0].children[std::size_t(c.slice)];
+        EXPECT_EQ(e.label, c.name);
+        EXPECT_TRUE(e.value.empty() && e.hint.empty());
+        EXPECT_TRUE(e.focusable);
         expectRect(e.frame, c.frame);
+        ASSERT_TRUE(e.area);
     }
+    // A point within a slice's box but outside its wedge is not in its area:
+    // the box of 8 to 12 o'clock holds (90, 140), at about 7 o'clock (104°
+    // round from 3 o'clock), which slice 2 covers.
+    EXPECT_FALSE(pieHost.accessibilityElements()[0].children[3].area->contains({90, 140}));
+    EXPECT_TRUE(pieHost.accessibilityElements()[0].children[2].area->contains({90, 140}));
 }
 
 TEST_F(PieChartView, NothingThatIsNotAFiniteNumberIsDrawn)

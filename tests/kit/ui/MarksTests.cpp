@@ -55,7 +55,7 @@ struct Bars {
         if (options.change)
             style.change = MarksChange{Animation::linear(1), series->heights.version()};
         if (options.elementCalls)
-            style.accessibility = [calls = options.elementCalls, heights](int i) {
+            style.accessibility = [calls = options.elementCalls, heights](int i, const Mark&, const Rect&) {
                 ++*calls;
                 return AccessibilityElementContent{"bar", false, std::to_string(int(heights[std::size_t(i)])), false,
                                                    std::nullopt};
