@@ -2,6 +2,7 @@
 
 #include "charts/axes/XAxisTitleView.h"
 #include "charts/core/DataFunctions.h"
+#include "charts/core/ViewExtensions.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
 

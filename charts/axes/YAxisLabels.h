@@ -2,6 +2,7 @@
 
 #include "charts/axes/YAxisTitleView.h"
 #include "charts/core/ValueText.h"
+#include "charts/core/ViewExtensions.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
 

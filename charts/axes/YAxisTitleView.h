@@ -2,6 +2,7 @@
 
 #include "charts/axes/AxisColourIndicator.h"
 #include "charts/axes/YAxisLabelsView.h"
+#include "charts/core/ViewExtensions.h"
 #include "kit/base/Angle.h"
 #include "kit/ui/Stacks.h"
 #include "kit/ui/Text.h"

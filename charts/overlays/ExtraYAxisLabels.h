@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/axes/YAxisTitleView.h"
+#include "charts/core/ViewExtensions.h"
 #include "kit/ui/ObservedObject.h"
 #include "kit/ui/Stacks.h"
 

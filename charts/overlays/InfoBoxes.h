@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/axes/LineBarChartDataObject.h"
+#include "charts/core/ViewExtensions.h"
 #include "charts/overlays/TouchOverlayBox.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/State.h"
