@@ -182,6 +182,22 @@ double Animation::settleTime(double u0, double v0) const
     const double z = damping_;
     if (z <= 0)
         return std::numeric_limits<double>::infinity();
+    // The many values of one change (a chart's slices, each with a scale and
+    // an opacity) start the same spring from rest in the same pass: the last
+    // answer is kept, so the search below runs once for them all.
+    struct Settled {
+        double response = -1, damping = 0, u0 = 0, v0 = 0, time = 0;
+    };
+    static thread_local Settled last;
+    if (last.response == response_ && last.damping == z && last.u0 == u0 && last.v0 == v0)
+        return last.time;
+    const double time = searchSettleTime(w0, z, u0, v0);
+    last = {response_, z, u0, v0, time};
+    return time;
+}
+
+double Animation::searchSettleTime(double w0, double z, double u0, double v0) const
+{
     auto envelope = [&](double t) {
         if (std::abs(z - 1) < 1e-9)
             return std::exp(-w0 * t) * (std::abs(u0) + std::abs(v0 + w0 * u0) * t);

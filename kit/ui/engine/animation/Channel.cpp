@@ -10,7 +10,7 @@ std::vector<double> premultiplied(const RGBA& c)
     return {c.red * c.alpha, c.green * c.alpha, c.blue * c.alpha, c.alpha};
 }
 
-Color unpremultiplied(const std::vector<double>& v)
+Color unpremultiplied(std::span<const double> v)
 {
     if (v.size() != 4)
         return Color::clear();

@@ -5,13 +5,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kit::detail {
 
 // Colours in animation channels are premultiplied RGBA.
 std::vector<double> premultiplied(const RGBA& color);
-Color unpremultiplied(const std::vector<double>& values);
+Color unpremultiplied(std::span<const double> values);
+inline Color unpremultiplied(const std::vector<double>& values)
+{
+    return unpremultiplied(std::span<const double>(values));
+}
 
 // The animatable properties of a node.
 enum class ChannelKey : std::uint8_t {

@@ -283,7 +283,9 @@ void DisplayListBuilder::drawNode(Node& node, DrawState state)
 
 void DisplayListBuilder::drawSlot(Node& node, int slot, const DrawState& state)
 {
-    const std::vector<Node*> drawables = node.drawables(slot);
+    // Read in place: drawing changes no node's children, so the list stays
+    // as it is while the children are drawn (and each frame copies nothing).
+    const std::vector<Node*>& drawables = node.drawables(slot);
     // Drawn in order of zIndex, in their own order where equal.
     bool ordered = true;
     for (std::size_t i = 1; i < drawables.size() && ordered; ++i)

@@ -6,10 +6,22 @@
 #include "kit/ui/engine/evaluate/Primitive.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace kit::detail {
 
 namespace {
+
+// The first two numbers of a transform's channel as presented (when asked
+// for and the node has it), else its target: read in place, as every frame
+// of an animation reads them.
+std::array<double, 2> presentedOr(Node& node, bool presented, ChannelKey key, std::array<double, 2> target)
+{
+    if (const std::span<const double> v = presented ? node.presented(key) : std::span<const double>(); !v.empty())
+        return {v[0], v.size() > 1 ? v[1] : 0};
+    return target;
+}
 
 // A modifier that transforms its content's drawing and hit area.
 class TransformModifier : public LayoutNeutralModifier {
@@ -30,8 +42,7 @@ public:
     void targets(Node&, TargetSink& sink) const override { sink.set(ChannelKey::offset, {x_, y_}); }
     std::optional<AffineTransform> contentTransform(Node& node, Size, bool presented) const override
     {
-        const std::vector<double> target{x_, y_};
-        const auto v = presented ? node.value(ChannelKey::offset, target) : target;
+        const auto v = presentedOr(node, presented, ChannelKey::offset, {x_, y_});
         return AffineTransform::translation(v[0], v[1]);
     }
 
@@ -48,8 +59,7 @@ public:
     void targets(Node&, TargetSink& sink) const override { sink.set(ChannelKey::scale, {x_, y_}); }
     std::optional<AffineTransform> contentTransform(Node& node, Size size, bool presented) const override
     {
-        const std::vector<double> target{x_, y_};
-        const auto v = presented ? node.value(ChannelKey::scale, target) : target;
+        const auto v = presentedOr(node, presented, ChannelKey::scale, {x_, y_});
         return AffineTransform::scale(v[0], v[1]).about(anchor_.in(Rect(0, 0, size.width, size.height)));
     }
 
@@ -67,8 +77,7 @@ public:
     void targets(Node&, TargetSink& sink) const override { sink.set(ChannelKey::rotation, {angle_.radians}); }
     std::optional<AffineTransform> contentTransform(Node& node, Size size, bool presented) const override
     {
-        const std::vector<double> target{angle_.radians};
-        const auto v = presented ? node.value(ChannelKey::rotation, target) : target;
+        const auto v = presentedOr(node, presented, ChannelKey::rotation, {angle_.radians, 0});
         return AffineTransform::rotation(v[0]).about(anchor_.in(Rect(0, 0, size.width, size.height)));
     }
 
@@ -87,7 +96,8 @@ public:
     void draw(Node& node, DisplayListBuilder& builder, const DrawState& state) const override
     {
         DrawState s = state;
-        s.opacity *= std::clamp(node.value(ChannelKey::opacity, {opacity_})[0], 0.0, 1.0);
+        const std::span<const double> v = node.presented(ChannelKey::opacity);
+        s.opacity *= std::clamp(v.empty() ? opacity_ : v[0], 0.0, 1.0);
         builder.drawSlot(node, 0, s);
     }
 

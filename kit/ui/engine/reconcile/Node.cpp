@@ -261,9 +261,20 @@ std::vector<double> Node::value(ChannelKey k, const std::vector<double>& fallbac
     return c && !c->presented.empty() ? c->presented : fallback;
 }
 
+std::span<const double> Node::presented(ChannelKey k)
+{
+    const Channel* c = channel(k);
+    return c ? std::span<const double>(c->presented) : std::span<const double>();
+}
+
 Color Node::presentedColor(const RGBA& fallback)
 {
-    return unpremultiplied(value(ChannelKey::color, premultiplied(fallback)));
+    if (const std::span<const double> v = presented(ChannelKey::color); !v.empty())
+        return unpremultiplied(v);
+    // Through the channel's form, as an animated colour comes out of it.
+    const double a = fallback.alpha;
+    const double v[] = {fallback.red * a, fallback.green * a, fallback.blue * a, a};
+    return unpremultiplied(v);
 }
 
 Rect Node::presentedFrame() const

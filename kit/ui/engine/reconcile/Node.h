@@ -11,6 +11,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <typeindex>
 #include <vector>
 
@@ -124,6 +125,9 @@ public:
     Channel& ensureChannel(ChannelKey key);
     // The presented value of a channel, or `fallback` when it has none.
     std::vector<double> value(ChannelKey key, const std::vector<double>& fallback);
+    // The presented value of a channel read in place, empty when it has none:
+    // what every frame draws, without a copy.
+    std::span<const double> presented(ChannelKey key);
     // The presented colour of the color channel, or `fallback` when it has none.
     Color presentedColor(const RGBA& fallback);
     Rect presentedFrame() const;
