@@ -182,16 +182,6 @@ TEST_F(RightToLeftCharts, StackedColumnsStandInTheOrderOfTheirSets)
     EXPECT_GT(boundsOf(rtl, "Red").minX(), boundsOf(rtl, "Green").maxX());
 }
 
-// The application's chart: touchable, with the header box and the legend.
-kit::View decoratedPie(const std::shared_ptr<PieChartData>& data)
-{
-    data->disableAnimation = true;
-    kit::View chart = applyTouchOverlay(PieChart(data), data, 0, "%.0f", nullptr, TouchUnit::none());
-    chart = applyHeaderBox(chart, data);
-    return applyLegends(chart, data, {kit::GridItem::flexible(10), kit::GridItem::flexible(10)}, 40,
-                        kit::Font::caption(), kit::Color::primary(), 18);
-}
-
 TEST_F(RightToLeftCharts, APieKeepsItsSlicesAndReadsItsHeaderAndLegendFromTheRight)
 {
     // A quarter, then three quarters: slice 0 runs from 12 to 3 o'clock.
