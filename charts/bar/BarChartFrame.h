@@ -44,7 +44,7 @@ kit::View barChartFrame(const std::shared_ptr<ChartData>& chartData, bool hasDat
                 const auto writeSize = [chartData](const kit::Rect& size) {
                     chartData->viewData.modify([&](ChartViewData& viewData) { viewData.chartSize = size; });
                 };
-                kit::View chart = content();
+                kit::View chart = inDataOrder(content());
                 if (write == ChartSizeWrite::onFrameChange)
                     chart = chart.onChange(frame,
                                            [writeSize](const kit::Rect&, const kit::Rect& now) { writeSize(now); });

@@ -70,10 +70,10 @@ struct StackedBarChart {
             kit::If(
                 anySetHasDataPoints(data),
                 [&] {
-                    const kit::View columns =
+                    const kit::View columns = inDataOrder(
                         kit::HStack(kit::VerticalAlignment::bottom, 0,
                                     {kit::ForEach(data.dataSets->dataSets,
-                                                  [&](const StackedBarDataSet& set) { return columnView(set); })});
+                                                  [&](const StackedBarDataSet& set) { return columnView(set); })}));
                     return onAppearAfterDelay(asChartElement(columns, kit::localized(data.metadata->title), summary()),
                                               timer, kit::AnyObject::box(StackedBarChart(chartData.object())));
                 },

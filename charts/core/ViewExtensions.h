@@ -117,6 +117,17 @@ inline kit::View keepingHalfOfTheFrame(const kit::View& chart, const void* chart
     return chart.minimumShare(chartFrameScope(chartData), 0.5, 0.5);
 }
 
+// `marks`, a chart's marks laid out one after another in the order of their
+// data, kept in that order left to right however the chart is read: the
+// axes' labels and the lines stand where their values put them, measured
+// from the plot's left edge, so the bars beside them do too. The chart's
+// decorations (axis label columns, header, legend) still follow the
+// reading direction.
+inline kit::View inDataOrder(const kit::View& marks)
+{
+    return marks.layoutDirection(kit::LayoutDirection::leftToRight);
+}
+
 // What gives way first where a chart's frame is short of room, along the
 // dimension it takes room in (the header, the x axis and the legend take
 // height; the y axes width): the part of the lowest priority, whichever

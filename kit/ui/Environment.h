@@ -9,6 +9,12 @@
 namespace kit {
 
 enum class TextAlignment { leading, center, trailing };
+// Which way a line is read: where leading and trailing are. Right to left,
+// what is placed by leading and trailing edges (stacks, alignments,
+// padding, grids, multiline text) is mirrored; what is placed by
+// coordinates (offsets, positions, paths, geometry readers) is not, and
+// glyphs are never mirrored.
+enum class LayoutDirection { leftToRight, rightToLeft };
 enum class ImageScale { small, medium, large };
 enum class SymbolRenderingMode { monochrome, palette };
 
@@ -22,6 +28,7 @@ struct EnvironmentValues {
     std::optional<int> lineLimit;        // unlimited
     TruncationMode truncationMode = TruncationMode::tail;
     TextAlignment multilineTextAlignment = TextAlignment::leading;
+    LayoutDirection layoutDirection = LayoutDirection::leftToRight; // the host's
     ImageScale imageScale = ImageScale::medium;
     // Unset: palette when a secondary foreground is given, else monochrome.
     std::optional<SymbolRenderingMode> symbolRenderingMode;
@@ -33,6 +40,13 @@ struct EnvironmentValues {
     {
         return font == other.font && lineLimit == other.lineLimit && truncationMode == other.truncationMode &&
                imageScale == other.imageScale;
+    }
+
+    // Whether views are placed the same in `other`: they measure the same
+    // and read the same way.
+    bool placesAs(const EnvironmentValues& other) const
+    {
+        return measuresAs(other) && layoutDirection == other.layoutDirection;
     }
 
     friend bool operator==(const EnvironmentValues&, const EnvironmentValues&) = default;

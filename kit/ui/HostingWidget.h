@@ -66,6 +66,9 @@ protected:
 private:
     friend void detail::announceFocus(HostingWidget& widget);
     void syncColorScheme();
+    // The view is read as the widget is laid out: its own direction, by
+    // default the application's (QGuiApplication::layoutDirection).
+    void syncLayoutDirection();
     // A stop of the keyboard while the view has stops, none otherwise.
     void syncFocusPolicy();
     // The outline of the element the keyboard is on.

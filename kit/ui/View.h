@@ -265,6 +265,11 @@ public:
     {
         return detail::environment(self(), [scheme](EnvironmentValues& e) { e.colorScheme = scheme; });
     }
+    // The direction its subtree is read in, in place of the host's.
+    ViewT layoutDirection(LayoutDirection direction) const
+    {
+        return detail::environment(self(), [direction](EnvironmentValues& e) { e.layoutDirection = direction; });
+    }
 
     // Lifecycle: once per appearance, after layout, before the first paint.
     ViewT onAppear(std::function<void()> action) const { return detail::onAppear(self(), std::move(action)); }

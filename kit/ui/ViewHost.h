@@ -77,6 +77,9 @@ public:
     void setColorScheme(ColorScheme scheme);
     void setPalette(std::optional<ColorPalette> palette);
     ColorScheme colorScheme() const;
+    // The direction the whole view is read in (left to right unless set).
+    void setLayoutDirection(LayoutDirection direction);
+    LayoutDirection layoutDirection() const;
     // Hiding gives every node its disappear actions; showing again gives
     // every node its appear actions (state is kept).
     void setVisible(bool visible);

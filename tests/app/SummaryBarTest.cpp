@@ -2,8 +2,11 @@
 #include "app/widgets/BusyIndicator.h"
 #include "app/widgets/ElidedLabel.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
+#include <QTextOption>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +69,34 @@ TEST(ElidedLabel, LongPathsGiveWayAtTheirStartOnOneLine)
     label.setText(QStringLiteral("two\nlines"));
     label.resize(label.sizeHint().width() * 2, 20);
     EXPECT_FALSE(label.shownText().contains(u'\n'));
+}
+
+TEST(ElidedLabel, ItsTextIsReadInItsOwnDirectionAtTheLeadingEdge)
+{
+    // In a window laid out right to left a name or a path stands at the
+    // right and reads left to right, its neutral characters where they are
+    // written: drawn as a left-to-right text against the right edge.
+    for (const QString& text : {QStringLiteral("C++"), QStringLiteral("/work/project/")}) {
+        SCOPED_TRACE(text.toStdString());
+        ElidedLabel label;
+        label.setLayoutDirection(Qt::RightToLeft);
+        label.setText(text);
+        label.resize(label.sizeHint().width() + 40, label.sizeHint().height());
+        QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        label.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+
+        QImage expected(label.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(label.font());
+        painter.setPen(label.palette().color(QPalette::WindowText));
+        QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        option.setTextDirection(Qt::LeftToRight);
+        painter.drawText(QRectF(QPointF(0, 0), QSizeF(label.size())), text, option);
+        painter.end();
+        EXPECT_EQ(drawn, expected);
+    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 
 #include "tests/charts/core/ChartViewTest.h"
 
+#include "charts/core/HeaderBox.h"
+#include "charts/core/Legends.h"
+#include "charts/core/TouchOverlay.h"
 #include "charts/pie/DoughnutChart.h"
 #include "charts/pie/PieChart.h"
 #include "charts/pie/SegmentShapes.h"
@@ -66,6 +69,16 @@ inline std::shared_ptr<DoughnutChartData> doughnutData(std::vector<PieChartDataP
                                                                   s.infoBoxBackgroundColour, s.infoBoxBorderColour,
                                                                   s.infoBoxBorderStyle, s.globalAnimation, strokeWidth),
                                                kit::Text("No Data"));
+}
+
+// The application's chart: touchable, with the header box and the legend.
+inline kit::View decoratedPie(const std::shared_ptr<PieChartData>& data)
+{
+    data->disableAnimation = true;
+    kit::View chart = applyTouchOverlay(PieChart(data), data, 0, "%.0f", nullptr, TouchUnit::none());
+    chart = applyHeaderBox(chart, data);
+    return applyLegends(chart, data, {kit::GridItem::flexible(10), kit::GridItem::flexible(10)}, 40,
+                        kit::Font::caption(), kit::Color::primary(), 18);
 }
 
 // The fill and stroke items painted in a slice colour, in drawing order.

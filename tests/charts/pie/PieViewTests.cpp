@@ -296,20 +296,10 @@ TEST_F(PieChartView, SegmentsDrawTheSnapshotOfPointsTheirCountCameFrom)
     EXPECT_EQ(segmentItems(host).size(), 2u);
 }
 
-// The application's chart: touchable, with the header box and the legend.
-kit::View decorated(const std::shared_ptr<PieChartData>& data)
-{
-    data->disableAnimation = true;
-    kit::View chart = applyTouchOverlay(PieChart(data), data, 0, "%.0f", nullptr, TouchUnit::none());
-    chart = applyHeaderBox(chart, data);
-    return applyLegends(chart, data, {kit::GridItem::flexible(10), kit::GridItem::flexible(10)}, 40,
-                        kit::Font::caption(), kit::Color::primary(), 18);
-}
-
 TEST_F(PieChartView, ADragOnTheDecoratedChartHighlightsTheSliceAndItsLegendEntry)
 {
     auto data = pieData(slices({1, 1}));
-    kit::ViewHost host(decorated(data).padding(50), {400, 400});
+    kit::ViewHost host(decoratedPie(data).padding(50), {400, 400});
     const kit::Rect area = segmentItem(host, 0)->hostBounds().unionWith(segmentItem(host, 1)->hostBounds());
     EXPECT_GT(area.minY(), textItems(host).at(1)->hostBounds().maxY()) << "below the subtitle";
     EXPECT_LT(area.maxY(), textItems(host).at(4)->hostBounds().minY()) << "above the legend";
@@ -340,7 +330,7 @@ TEST_F(PieChartView, ADragOnTheDecoratedChartHighlightsTheSliceAndItsLegendEntry
     EXPECT_EQ(textItems(host)[5]->transform.a, 1);
 
     // Placed above the chart, the title has the whole width too.
-    kit::ViewHost floating(decorated(pieData(slices({1, 2}), InfoBoxPlacement::floating())), {300, 400});
+    kit::ViewHost floating(decoratedPie(pieData(slices({1, 2}), InfoBoxPlacement::floating())), {300, 400});
     EXPECT_EQ(textItems(floating).at(0)->lines.size(), 1u);
     EXPECT_EQ(textOf(textItems(floating).at(0)), "Code breakdown");
 }

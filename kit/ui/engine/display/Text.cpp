@@ -56,11 +56,13 @@ public:
         item.kind = DisplayItem::Kind::text;
         item.font = env.font;
         item.color = node.presentedColor(env.resolve(env.foregroundColor)).components();
+        // Read right to left, lines stand against the right edge when leading.
+        const bool rightToLeft = env.layoutDirection == LayoutDirection::rightToLeft;
         for (std::size_t i = 0; i < layout.lines.size(); ++i) {
             const double free = width - layout.lineWidths[i];
-            const double x = env.multilineTextAlignment == TextAlignment::center     ? free / 2
-                             : env.multilineTextAlignment == TextAlignment::trailing ? free
-                                                                                     : 0;
+            const double x = env.multilineTextAlignment == TextAlignment::center                      ? free / 2
+                             : (env.multilineTextAlignment == TextAlignment::trailing) != rightToLeft ? free
+                                                                                                      : 0;
             item.lines.push_back({layout.lines[i], {x, layout.ascent + double(i) * layout.lineHeight}});
         }
         builder.addItem(node, state, std::move(item));

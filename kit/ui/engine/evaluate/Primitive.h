@@ -54,6 +54,10 @@ public:
     virtual void placeChildren(Node& node, ProposedSize proposal, Size size) const;
     virtual std::optional<double> explicitGuide(Node& node, HorizontalAlignment g, Size size) const;
     virtual std::optional<double> explicitGuide(Node& node, VerticalAlignment g, Size size) const;
+    // Whether it places its children by leading and trailing edges, so
+    // that in a right-to-left environment they stand mirrored in it
+    // (Node::place); one that places by coordinates does not.
+    virtual bool placesByReadingDirection() const { return false; }
     virtual std::optional<double> layoutPriority() const { return std::nullopt; }
     virtual std::optional<double> zIndex() const { return std::nullopt; }
     // Whether a node that had this primitive measures, places and aligns the

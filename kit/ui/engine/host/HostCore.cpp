@@ -112,6 +112,15 @@ void HostCore::setColorScheme(ColorScheme scheme)
         markDirty(*root_, Transaction::current());
 }
 
+void HostCore::setLayoutDirection(LayoutDirection direction)
+{
+    if (baseEnvironment_.layoutDirection == direction)
+        return;
+    baseEnvironment_.layoutDirection = direction;
+    if (root_)
+        markDirty(*root_, Transaction::current());
+}
+
 void HostCore::setPalette(std::optional<ColorPalette> palette)
 {
     if (baseEnvironment_.palette == palette)

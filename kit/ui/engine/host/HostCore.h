@@ -48,6 +48,8 @@ public:
     Size idealSize();
     void setColorScheme(ColorScheme scheme);
     ColorScheme colorScheme() const { return baseEnvironment_.colorScheme; }
+    void setLayoutDirection(LayoutDirection direction);
+    LayoutDirection layoutDirection() const { return baseEnvironment_.layoutDirection; }
     void setPalette(std::optional<ColorPalette> palette);
     void setVisible(bool visible);
     bool isVisible() const { return visible_; }

@@ -29,6 +29,7 @@ HostingWidget::HostingWidget(View root, QWidget* parent)
         detail::announceFocus(*this);
     };
     syncColorScheme();
+    syncLayoutDirection();
 }
 
 HostingWidget::~HostingWidget()
@@ -143,6 +144,8 @@ void HostingWidget::changeEvent(QEvent* event)
     }
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         syncColorScheme();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        syncLayoutDirection();
     QWidget::changeEvent(event);
 }
 
@@ -215,6 +218,12 @@ void HostingWidget::focusOutEvent(QFocusEvent* event)
         host_->clearAccessibilityFocus();
     accessibleFocus_.reset();
     QWidget::update();
+}
+
+void HostingWidget::syncLayoutDirection()
+{
+    host_->setLayoutDirection(layoutDirection() == Qt::RightToLeft ? LayoutDirection::rightToLeft
+                                                                   : LayoutDirection::leftToRight);
 }
 
 void HostingWidget::syncColorScheme()

@@ -52,6 +52,16 @@ ColorScheme ViewHost::colorScheme() const
     return core_->colorScheme();
 }
 
+void ViewHost::setLayoutDirection(LayoutDirection direction)
+{
+    core_->setLayoutDirection(direction);
+}
+
+LayoutDirection ViewHost::layoutDirection() const
+{
+    return core_->layoutDirection();
+}
+
 void ViewHost::setVisible(bool visible)
 {
     core_->setVisible(visible);

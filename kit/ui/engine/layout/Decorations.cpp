@@ -24,6 +24,7 @@ public:
     {
         return above_ ? std::type_index(typeid(OverlayTag)) : std::type_index(typeid(BackgroundTag));
     }
+    bool placesByReadingDirection() const override { return true; }
     bool sameLayout(const Primitive& other) const override { return sameClass(*this, other).alignment_ == alignment_; }
     void update(Node& node) const override
     {

@@ -47,6 +47,7 @@ public:
         : LayoutModifier(std::move(content)), width_(w), height_(h), alignment_(a)
     {
     }
+    bool placesByReadingDirection() const override { return true; }
     bool sameLayout(const Primitive& other) const override
     {
         const FixedFrame& o = sameClass(*this, other);
@@ -82,6 +83,7 @@ public:
         if (f_.minHeight && f_.maxHeight && *f_.minHeight > *f_.maxHeight)
             f_.maxHeight = f_.minHeight;
     }
+    bool placesByReadingDirection() const override { return true; }
     bool sameLayout(const Primitive& other) const override { return sameClass(*this, other).f_ == f_; }
     Size sizeThatFits(Node& node, ProposedSize p) const override
     {

@@ -22,6 +22,7 @@ namespace {
 class Padding final : public LayoutModifier {
 public:
     Padding(View content, EdgeInsets insets) : LayoutModifier(std::move(content)), insets_(insets) {}
+    bool placesByReadingDirection() const override { return true; }
     bool sameLayout(const Primitive& other) const override { return sameClass(*this, other).insets_ == insets_; }
     Size sizeThatFits(Node& node, ProposedSize p) const override
     {
@@ -95,6 +96,7 @@ public:
         : LayoutModifier(std::move(content)), ratio_(ratio), mode_(mode)
     {
     }
+    bool placesByReadingDirection() const override { return true; }
     bool sameLayout(const Primitive& other) const override
     {
         const AspectRatio& o = sameClass(*this, other);

@@ -38,6 +38,7 @@ inline constexpr double defaultSpacing = 8;
 class ArrangedContainer : public Primitive {
 public:
     explicit ArrangedContainer(std::vector<View> children) : children_(std::move(children)) {}
+    bool placesByReadingDirection() const override { return true; }
     NodeRole role() const override { return NodeRole::container; }
     void update(Node& node) const override { reconcileChildren(node, positional(children_)); }
     Size sizeThatFits(Node& node, ProposedSize proposal) const override { return arrange(node, proposal).size; }

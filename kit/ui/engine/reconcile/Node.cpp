@@ -196,9 +196,24 @@ bool Node::placesFromHostBelow()
     return false;
 }
 
+// Layout reckons from the leading edge; a parent that places by leading and
+// trailing and is read right to left puts what it places x from its
+// leading edge x from its right edge. Guides and sizes stay as reckoned, so
+// a subtree's alignment is mirrored whole, each container within its own
+// frame.
+Point Node::inReadingDirection(Point origin, Size size) const
+{
+    const Node* p = layoutParent();
+    if (!p || !p->environment || p->environment->layoutDirection != LayoutDirection::rightToLeft ||
+        !p->primitive->placesByReadingDirection())
+        return origin;
+    return {p->frame.width() - origin.x - size.width, origin.y};
+}
+
 void Node::place(Point origin, ProposedSize proposal)
 {
     const Size size = sizeThatFits(proposal);
+    origin = inReadingDirection(origin, size);
     const bool unchanged = !placeStale_ && !fromHostBelow_ && placedPass != 0 && placedProposal == proposal &&
                            placedScope_ == host.scopeStamp() && frame.size == size;
     placedScope_ = host.scopeStamp();

@@ -101,6 +101,9 @@ public:
     // the same proposal, in which nothing was measured again or changed
     // since, keeps its children's frames: only its own origin moves.
     void place(Point origin, ProposedSize proposal);
+    // `origin`, reckoned from the leading edge of its layout parent, where
+    // it stands in the parent's direction of reading.
+    Point inReadingDirection(Point origin, Size size) const;
     double guide(HorizontalAlignment g, Size size);
     double guide(VerticalAlignment g, Size size);
     ViewDimensions dimensions(Size size);

@@ -67,7 +67,7 @@ void HostCore::updateNode(Node& node, const View& view, const Transaction& incom
     if (node.environment && environment != node.environment) {
         if (*environment == *node.environment)
             environment = node.environment; // one value for the subtree, compared by address below
-        else if (!environment->measuresAs(*node.environment))
+        else if (!environment->placesAs(*node.environment))
             node.invalidateLayout();
     }
     node.environment = std::move(environment);
