@@ -8,8 +8,8 @@
 //
 // QM_SWEEP_IMAGES=<folder> saves the picture of every touch that fails.
 
-#include "SweepReport.h"
 #include "OverlayTest.h"
+#include "SweepReport.h"
 
 #include "charts/pie/PieDoughnutChartData.h"
 
@@ -162,8 +162,8 @@ TEST_P(TouchSweep, theBoxOfTouchedValuesStaysInTheFrameOffTheLegendAndBesideItsP
     expectNoFailures(failures, "failures");
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryChart, TouchSweep,
-                         ::testing::Values(Kind::bar, Kind::horizontal, Kind::multiLine), testNameOf);
+INSTANTIATE_TEST_SUITE_P(EveryChart, TouchSweep, ::testing::Values(Kind::bar, Kind::horizontal, Kind::multiLine),
+                         testNameOf);
 
 // The slices whose middles point nearest up, right, down and left.
 std::vector<int> slicesToTouch(const std::vector<PieChartDataPoint>& slices)
@@ -209,7 +209,8 @@ TEST_P(SliceTouchSweep, aTouchedSliceGrowsNoFurtherThanTheFrameNorOverTheLegend)
             // The slice: a pie's wedge is filled, a doughnut's arc stroked
             // (the legend's own symbol of the slice is no part of it).
             const kit::Rect l = legend();
-            std::vector<const kit::DisplayItem*> drawn = itemsPainted(*host, seriesColour(i), kit::DisplayItem::Kind::fill);
+            std::vector<const kit::DisplayItem*> drawn = itemsPainted(*host, seriesColour(i),
+                                                                      kit::DisplayItem::Kind::fill);
             for (const kit::DisplayItem* item : itemsPainted(*host, seriesColour(i), kit::DisplayItem::Kind::stroke))
                 drawn.push_back(item);
             for (const kit::DisplayItem* item : drawn) {
@@ -230,4 +231,3 @@ TEST_P(SliceTouchSweep, aTouchedSliceGrowsNoFurtherThanTheFrameNorOverTheLegend)
 INSTANTIATE_TEST_SUITE_P(EveryChart, SliceTouchSweep, ::testing::Values(Kind::pie, Kind::doughnut), testNameOf);
 
 } // namespace
-
