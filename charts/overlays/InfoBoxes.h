@@ -1,12 +1,18 @@
 #pragma once
 
+#include "charts/axes/AxisLabelPlacement.h"
 #include "charts/axes/LineBarChartDataObject.h"
 #include "charts/core/ViewExtensions.h"
 #include "charts/overlays/TouchOverlayBox.h"
+#include "kit/ui/GeometryReader.h"
 #include "kit/ui/Layout.h"
 #include "kit/ui/State.h"
 
+#include <algorithm>
+#include <cmath>
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace charts {
@@ -53,19 +59,106 @@ kit::Point infoBoxAtTouch(const ChartData& data, const kit::Rect& boxFrame, doub
         return {across, infoBoxCentre(data, data.infoView->touchLocation.y, boxFrame)};
 }
 
+// Where a floating box `box` big goes in `bounds` (the chart inside its
+// header and legend): wholly inside `bounds` and clear of `marks` (the
+// marks a touch reads) by floatingBoxGap, its centre nearest `preferred`
+// in the first room that holds it. The rooms are tried in turn: where the
+// box stands by the marks' category (above them for categories along the
+// width, after them along a horizontal bar), then beside the marks on
+// either side (the nearer first), then over the rest of their category
+// (below a point, over a horizontal bar). Where no room holds the box it
+// is drawn smaller (`scale`), in the room that holds it largest.
+struct FloatingBoxPlace {
+    kit::Point centre;
+    double scale = 1;
+
+    friend bool operator==(const FloatingBoxPlace&, const FloatingBoxPlace&) = default;
+};
+inline constexpr double floatingBoxGap = 4;
+FloatingBoxPlace floatingBoxPlace(kit::Size box, const kit::Rect& bounds, const std::optional<kit::Rect>& marks,
+                                  kit::Point preferred, kit::Axis categories);
+
+// The marks a touch reads, in the frame `plot` of the chart's marks: a
+// point of a line (or of the extra line) as a square of its marker about
+// it; the end of a bar as thick as the bar. None while the touch reads no
+// point. The extra line runs along the width, so across a horizontal bar
+// chart (whose categories run down the height) its point is not one the
+// box stands by.
+template <class ChartData>
+std::optional<kit::Rect> touchedMarks(const ChartData& data, const kit::Rect& plot)
+{
+    const auto& info = *data.infoView;
+    std::vector<kit::Point> points;
+    const auto add = [&](const std::optional<kit::Point>& p) {
+        if (p && std::isfinite(p->x) && std::isfinite(p->y))
+            points.push_back({plot.minX() + p->x, plot.minY() + p->y});
+    };
+    if constexpr (std::same_as<typename ChartData::SetType, typename ChartData::SetPoint>)
+        add(data.touchPointLocation(*data.dataSets, info.touchLocation, info.chartSize));
+    else
+        for (const auto& set : data.dataSets->dataSets)
+            add(data.touchPointLocation(set, info.touchLocation, info.chartSize));
+    constexpr bool across = std::derived_from<ChartData, isHorizontal>;
+    // A point's marker, and a bar's end: the bar's thickness along the
+    // category axis.
+    constexpr double marker = 6;
+    double along = marker;
+    if constexpr (requires { data.barStyle->barWidth; }) {
+        std::size_t count = 0;
+        if constexpr (requires { data.dataSets->dataPoints; })
+            count = data.dataSets->dataPoints.size();
+        else
+            count = data.dataSets->dataSets.size();
+        const double slot = (across ? plot.height() : plot.width()) / double(std::max<std::size_t>(count, 1));
+        along = std::max(marker, slot * data.barStyle->barWidth / 2);
+    }
+    const size_t ownPoints = points.size();
+    if (!across && data.extraLineData->has_value())
+        add((*data.extraLineData)->extraLinePointLocation(info.touchLocation, info.chartSize));
+    std::optional<kit::Rect> marks;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double w = i < ownPoints && !across ? along : marker;
+        const double h = i < ownPoints && across ? along : marker;
+        const kit::Rect mark(points[i].x - w, points[i].y - h, 2 * w, 2 * h);
+        marks = marks ? marks->unionWith(mark) : mark;
+    }
+    return marks;
+}
+
 // While the style places touched values `floating`: the touch overlay box
-// over the chart, centred on infoBoxAtTouch.
+// over the chart (over `content`, the plot with its axes), off the marks
+// the touch reads and inside the content's frame. It stands by the touched
+// marks as the box of a chart along `axis` would (above them, at the top
+// of the frame, for a chart whose categories run along the width; at the
+// trailing edge, level with them, for one whose categories run down the
+// height), else beside, before or below them where there is room, and
+// smaller where no room holds it.
 template <kit::Axis axis, ChartDataObject ChartData>
 kit::View floatingInfoBox(const kit::ObservedObject<ChartData>& chartData, const kit::State<kit::Rect>& boxFrame,
-                          double across, const kit::View& content)
+                          const kit::View& content)
 {
     const ChartData& data = *chartData;
     if (!data.chartStyle->infoBoxPlacement.template is<InfoBoxPlacement::Floating>())
         return kit::Group({content});
-    const kit::Point centre = infoBoxAtTouch<axis>(data, *boxFrame, across);
-    const kit::View box = touchBoxOverChart(chartData.object(), boxFrame,
-                                            [centre](const kit::View& v) { return v.position(centre); });
-    return kit::Group({kit::ZStack(kit::Alignment::center(), {box, content})});
+    const std::shared_ptr<ChartData> object = chartData.object();
+    const kit::View box = kit::AnchorReader([object, boxFrame](const kit::GeometryProxy& proxy) -> kit::View {
+        const ChartData& data = *object;
+        const kit::Rect bounds({0, 0}, proxy.size);
+        const kit::Rect plot = proxy.anchor(plotAnchor(&data)).value_or(bounds);
+        const kit::Size size = boxFrame->size;
+        const std::optional<kit::Rect> marks = touchedMarks(data, plot);
+        const kit::Point touch = data.infoView->touchLocation;
+        kit::Point preferred;
+        if constexpr (axis == kit::Axis::horizontal)
+            preferred = {marks ? marks->midX() : plot.minX() + touch.x, bounds.minY() + size.height / 2};
+        else
+            preferred = {bounds.maxX() - size.width / 2, marks ? marks->midY() : plot.minY() + touch.y};
+        const FloatingBoxPlace place = floatingBoxPlace(size, bounds, marks, preferred, axis);
+        return kit::View(TouchOverlayBox<ChartData>{object, boxFrame.binding()})
+            .scaleEffect(place.scale)
+            .position(place.centre);
+    });
+    return kit::Group({content.overlay(box.zIndex(1), kit::Alignment::center())});
 }
 
 // While the style places touched values in an info box: a band `band` deep
@@ -110,8 +203,9 @@ kit::View infoBoxBand(const kit::ObservedObject<ChartData>& chartData, const kit
     return kit::Group({asDecorationOf(stack, &data)});
 }
 
-// The floating box: its top edge 10 points above the chart. The horizontal
-// form: centred on the chart's trailing edge (then 6 points further right).
+// The floating box over the chart and its axes (floatingInfoBox): at the
+// top of their frame by the touched marks, or beside them. The horizontal
+// form: against the frame's trailing edge, level with the touched bar.
 template <LineBarChartDataObject ChartData>
 struct FloatingInfoBox {
     kit::ObservedObject<ChartData> chartData;
@@ -121,7 +215,7 @@ struct FloatingInfoBox {
 
     kit::View body(const kit::View& content) const
     {
-        return floatingInfoBox<kit::Axis::horizontal>(chartData, boxFrame, boxFrame->height() * 0.5 - 10, content);
+        return floatingInfoBox<kit::Axis::horizontal>(chartData, boxFrame, content);
     }
 };
 
@@ -134,8 +228,7 @@ struct HorizontalFloatingInfoBox {
 
     kit::View body(const kit::View& content) const
     {
-        return floatingInfoBox<kit::Axis::vertical>(chartData, boxFrame, chartData->infoView->chartSize.width(),
-                                                    content);
+        return floatingInfoBox<kit::Axis::vertical>(chartData, boxFrame, content);
     }
 };
 

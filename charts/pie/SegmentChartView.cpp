@@ -112,6 +112,25 @@ double growInDelay(int index, std::size_t count)
     return static_cast<double>(index) * step;
 }
 
+// How much larger a touched slice is drawn: 1.1 times, about the centre of
+// `rect`, or as much larger as `rect` holds the area it covers (`area`, in
+// the same coordinates); never smaller. A slice on the edge of the largest
+// circle of the rect grows only where the rect has room beyond the circle.
+double touchedScale(const kit::Rect& area, const kit::Rect& rect)
+{
+    const kit::Point c = segmentCentre(rect);
+    double scale = 1.1;
+    const auto limit = [&scale](double reach, double room) {
+        if (reach > 0)
+            scale = std::min(scale, room / reach);
+    };
+    limit(area.maxX() - c.x, rect.width() - c.x);
+    limit(c.x - area.minX(), c.x);
+    limit(area.maxY() - c.y, rect.height() - c.y);
+    limit(c.y - area.minY(), c.y);
+    return std::isfinite(scale) ? std::max(1.0, scale) : 1.0;
+}
+
 kit::View segment(const SegmentChartContent& content, int index, const kit::Rect& rect)
 {
     const PieChartDataPoint& point = content.dataPoints[static_cast<std::size_t>(index)];
@@ -129,9 +148,11 @@ kit::View segment(const SegmentChartContent& content, int index, const kit::Rect
                                         t.animation = kit::Animation::spring(0.5, 1.0, 0).delay(delay);
                                 });
     const bool touched = content.touchOverlayInfo == std::vector<PieChartDataPoint>{point};
-    return conditionalModifier(grown, touched, [](const kit::View& view) {
-        return view.scaleEffect(1.1).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
-    });
+    if (!touched)
+        return grown;
+    const kit::Rect local(0, 0, rect.width(), rect.height());
+    const double scale = touchedScale(content.segmentArea(point).path(local).boundingRect(), local);
+    return grown.scaleEffect(scale).zIndex(1).shadow(kit::Color::primary(), 10, 0, 0);
 }
 
 // The slices a screen reader finds, in the order of the points (whichever

@@ -71,8 +71,9 @@ struct SegmentChartContent {
 // A geometry reader taking the whole chart area, with one segment per point
 // laid over each other. Each segment carries the point's overlay, grows and
 // fades in with its own spring (0.06 s after the one before it, the waits
-// of many slices spread over 1.2 s), and is drawn 1.1 times larger, above
-// the others and with a shadow while it is the one touched point. A point
+// of many slices spread over 1.2 s), and is drawn above the others with a
+// shadow while it is the one touched point, 1.1 times larger about the
+// centre, or only as much larger as the chart area holds it. A point
 // whose wedge has no width (a value that cannot be drawn) or whose angles
 // are not finite numbers draws nothing, and is nothing to a screen reader.
 //

@@ -166,35 +166,21 @@ TEST_F(InfoBoxTest, BoxesStandWhereTheirPlacementAndTheTouchPutThem)
         kit::Point centre;
     };
     const Row rows[] = {
-        // Floating: centred on the touch's x (kept 17 inside the chart), top edge 10 above the stack.
-        {"floating mid-chart", floatingBox, floating, {150, 80}, full, {}, {150, 10}},
-        {"floating near the leading edge", floatingBox, floating, {5, 80}, full, {}, {17, 10}},
-        {"floating near the trailing edge", floatingBox, floating, {295, 80}, full, {}, {283, 10}},
-        // Past the widest label 35, the title 10 and, with labels shown, 4 more.
-        {"floating past shown labels",
-         floatingBox,
-         floating,
-         {150, 80},
-         full,
-         labels({20, 35, 12}, 10, true),
-         {199, 10}},
-        {"floating past hidden labels",
-         floatingBox,
-         floating,
-         {150, 80},
-         full,
-         labels({20, 35, 12}, 10, false),
-         {195, 10}},
-        // A chart narrower than the box: a touch past the lower bound 17 gets the upper bound 20 − 17.
-        {"floating in a narrow chart, early touch", floatingBox, floating, {10, 80}, {0, 0, 20, 200}, {}, {17, 10}},
-        {"floating in a narrow chart, late touch", floatingBox, floating, {18, 80}, {0, 0, 20, 200}, {}, {3, 10}},
+        // Floating, off no marks (the test chart reads none): centred on the
+        // touch's x in the plot (kept 17 inside the frame), its top edge on
+        // the frame's top.
+        {"floating mid-chart", floatingBox, floating, {150, 80}, full, {}, {150, 20}},
+        {"floating near the leading edge", floatingBox, floating, {5, 80}, full, {}, {17, 20}},
+        {"floating near the trailing edge", floatingBox, floating, {295, 80}, full, {}, {283, 20}},
+        // The plot stands 40 in from the frame's leading edge.
+        {"floating over a plot past its labels", floatingBox, floating, {150, 80}, full, {}, {190, 20}},
         // In a band 60 high: sliding along it in the middle of its height, or still in its middle.
         {"info box following the touch", fixedBox, infoBox, {100, 80}, full, {}, {100, 30}},
         {"info box following a late touch", fixedBox, infoBox, {299, 80}, full, labels({8}, 0, true), {295, 30}},
         {"static info box", fixedBox, staticBox, {100, 80}, full, {}, {150, 30}},
-        // Horizontal floating: centred on the chart's trailing edge plus 6, at the touch's y kept 20 inside.
-        {"horizontal floating", horizontalFloating, floating, {50, 100}, full, {}, {306, 100}},
-        {"horizontal floating near the top", horizontalFloating, floating, {50, 5}, full, {}, {306, 20}},
+        // Horizontal floating: against the frame's trailing edge, at the touch's y kept 20 inside.
+        {"horizontal floating", horizontalFloating, floating, {50, 100}, full, {}, {283, 100}},
+        {"horizontal floating near the top", horizontalFloating, floating, {50, 5}, full, {}, {283, 20}},
         // A band 70 wide after a gap of 8, padded 6: its frame starts at 224; the box's centre 35 into it.
         {"horizontal info box following the touch", horizontalFixed, infoBox, {50, 30}, full, {}, {259, 30}},
         {"horizontal info box near the bottom", horizontalFixed, infoBox, {50, 195}, full, {}, {259, 180}},
@@ -202,10 +188,12 @@ TEST_F(InfoBoxTest, BoxesStandWhereTheirPlacementAndTheTouchPutThem)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const kit::View content = kit::Color::red();
+        kit::View content = kit::Color::red();
         kit::View root;
         if (row.kind == floatingBox || row.kind == fixedBox) {
             auto chart = axisChart({7}, row.placement);
+            if (std::string(row.what) == "floating over a plot past its labels")
+                content = besidePlot(chart.get(), {40, 10, 200, 150}, content);
             chart->viewData = row.layout;
             touch(*chart, row.touch, row.chart, {chart->dataSets->dataPoints[0]});
             root = row.kind == floatingBox ? applyFloatingInfoBox(content, chart) : applyInfoBox(content, chart, 60);
@@ -221,6 +209,60 @@ TEST_F(InfoBoxTest, BoxesStandWhereTheirPlacementAndTheTouchPutThem)
         EXPECT_NEAR(box->height(), 40, 1e-6);
         EXPECT_NEAR(box->midX(), row.centre.x, 1e-6);
         EXPECT_NEAR(box->midY(), row.centre.y, 1e-6);
+    }
+}
+
+// Where a floating box 60 × 40 goes in a frame 300 × 200 (or 100 × 200)
+// by the marks a touch reads, clear of them by 4.
+TEST(FloatingBoxPlace, StandsInTheFirstRoomThatHoldsItNearestWhereItWouldGo)
+{
+    using Axis = kit::Axis;
+    const kit::Size box{60, 40};
+    const kit::Rect frame{0, 0, 300, 200};
+    struct Row {
+        const char* what;
+        kit::Rect bounds;
+        std::optional<kit::Rect> marks;
+        kit::Point preferred;
+        Axis categories;
+        FloatingBoxPlace place;
+    } const rows[] = {
+        {"no marks", frame, std::nullopt, {150, 20}, Axis::horizontal, {{150, 20}, 1}},
+        {"no marks, kept inside", frame, std::nullopt, {10, 20}, Axis::horizontal, {{30, 20}, 1}},
+        {"above a low point", frame, kit::Rect(140, 150, 20, 20), {150, 20}, Axis::horizontal, {{150, 20}, 1}},
+        // No room above a point 10 from the top: beside it, after it (x from
+        // 164) and before it (x to 136) equally near; after first.
+        {"beside a high point", frame, kit::Rect(140, 10, 20, 20), {150, 20}, Axis::horizontal, {{194, 20}, 1}},
+        {"before a high point at the end",
+         frame,
+         kit::Rect(250, 10, 20, 20),
+         {260, 20},
+         Axis::horizontal,
+         {{216, 20}, 1}},
+        // A bar 60 thick in a frame 100 wide leaves 16 on each side: the box
+        // at 16 / 60 of its size, after the bar.
+        {"beside a bar too wide for it",
+         {0, 0, 100, 200},
+         kit::Rect(20, 0, 60, 200),
+         {50, 20},
+         Axis::horizontal,
+         {{92, 20}, 16.0 / 60}},
+        // Categories down the height: after a bar's end at the trailing edge.
+        {"after a horizontal bar's end",
+         frame,
+         kit::Rect(150, 90, 12, 20),
+         {270, 100},
+         Axis::vertical,
+         {{270, 100}, 1}},
+        // A bar reaching the trailing edge: above its row, as near as below it.
+        {"above a long horizontal bar", frame, kit::Rect(280, 90, 12, 20), {270, 100}, Axis::vertical, {{270, 66}, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const FloatingBoxPlace place = floatingBoxPlace(box, row.bounds, row.marks, row.preferred, row.categories);
+        EXPECT_NEAR(place.centre.x, row.place.centre.x, 1e-9);
+        EXPECT_NEAR(place.centre.y, row.place.centre.y, 1e-9);
+        EXPECT_NEAR(place.scale, row.place.scale, 1e-9);
     }
 }
 

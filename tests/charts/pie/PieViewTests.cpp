@@ -156,8 +156,10 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     data->infoView.modify([](auto& info) { info.touchSpecifier = "%.2f"; });
     EXPECT_EQ(names().at(1), "Tranche 1, 1.00, 25.0 %");
 
-    // The one touched segment is drawn 1.1 times larger about the centre,
-    // above the others with its overlay, with a primary shadow of radius 10.
+    // The one touched segment is drawn above the others with its overlay,
+    // with a primary shadow of radius 10; it reaches the area's right and
+    // bottom edges, so it is drawn no larger (a slice with room grows 1.1
+    // times, ATouchedSliceGrowsAsFarAsItsAreaHoldsIt).
     auto expectPlain = [&](std::vector<int> segments) {
         for (int i : segments)
             EXPECT_TRUE(segmentItem(host, i)->transform.a == 1 && segmentItem(host, i)->shadows.empty()) << i;
@@ -165,7 +167,7 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     data->beginTouch({150, 150}, kit::Rect(0, 0, 200, 200)); // 3 to 6 o'clock
     host.update();
     const kit::DisplayItem* touched = segmentItem(host, 1);
-    EXPECT_NEAR(touched->transform.a, 1.1, 1e-12);
+    EXPECT_NEAR(touched->transform.a, 1, 1e-12);
     EXPECT_NEAR(touched->transform.apply({100, 100}).x, 100, 1e-9);
     EXPECT_NEAR(touched->transform.apply({100, 100}).y, 100, 1e-9);
     ASSERT_EQ(touched->shadows.size(), 1u);
@@ -174,7 +176,7 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     EXPECT_EQ(touched->shadows[0].color, kit::Color::primary().resolved());
     EXPECT_EQ(&items[items.size() - 2], touched);
     EXPECT_EQ(items.back().symbol, "star.fill");
-    EXPECT_NEAR(items.back().transform.a, 1.1, 1e-12);
+    EXPECT_NEAR(items.back().transform.a, 1, 1e-12);
     expectPlain({0, 2, 3});
     // Two touched points, or none, highlight nothing.
     data->infoView.modify([&](auto& info) { info.touchOverlayInfo.push_back(data->dataSets->dataPoints[2]); });
@@ -189,6 +191,51 @@ TEST_F(PieChartView, OverlaysTheTouchHighlightAndAccessibilityFollowTheirSegment
     host.update();
     EXPECT_EQ(names().at(1), "Tranche 1, 1.00, 25.0 %");
     kit::StringTable::setActive({});
+}
+
+// A touched slice is drawn 1.1 times larger about the centre where its
+// area holds it, and only as much larger as it holds it where the slice
+// reaches towards the area's edge; the frame never holds less of it.
+TEST_F(PieChartView, ATouchedSliceGrowsAsFarAsItsAreaHoldsIt)
+{
+    // Eighths from 12 o'clock in an area 210 wide and 200 high: the centre
+    // at (105, 100), the radius 100.
+    auto data = pieData(slices({1, 1, 1, 1, 1, 1, 1, 1}));
+    data->disableAnimation = true;
+    kit::ViewHost host{PieChart(data), {210, 200}};
+    struct Row {
+        int slice;
+        double scale;
+    } const rows[] = {
+        // 1:30 to 3: reaches 100 right (room 105) and 70.7 up (room 100): 105 / 100.
+        {1, 1.05},
+        // 3 to 4:30: the same below.
+        {2, 1.05},
+        // 4:30 to 6: reaches the bottom edge.
+        {3, 1},
+        // 10:30 to 12 reaches the top; 9 to 10:30 reaches 100 left of 105.
+        {7, 1},
+        {6, 1.05},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.slice);
+        const double middle = -pi / 2 + (row.slice + 0.5) * pi / 4;
+        data->beginTouch({105 + 50 * std::cos(middle), 100 + 50 * std::sin(middle)}, kit::Rect(0, 0, 210, 200));
+        host.update();
+        const kit::DisplayItem* touched = segmentItem(host, row.slice);
+        EXPECT_NEAR(touched->transform.a, row.scale, 1e-9);
+        EXPECT_NEAR(touched->transform.apply({105, 100}).x, 105, 1e-9) << "about the centre";
+        EXPECT_EQ(touched->shadows.size(), 1u);
+        const kit::Rect drawn = touched->hostBounds();
+        EXPECT_GE(drawn.minX(), -1e-9);
+        EXPECT_LE(drawn.maxX(), 210 + 1e-9);
+        EXPECT_GE(drawn.minY(), -1e-9);
+        EXPECT_LE(drawn.maxY(), 200 + 1e-9);
+    }
+    // In a square area every slice reaches an edge.
+    data->beginTouch({150, 60}, kit::Rect(0, 0, 200, 200));
+    kit::ViewHost square{PieChart(data), {200, 200}};
+    EXPECT_NEAR(segmentItem(square, 1)->transform.a, 1, 1e-9);
 }
 
 TEST_F(PieChartView, EachSegmentIsAnnouncedOverItsOwnAreaWithItsShareOfTheWhole)
@@ -318,7 +365,10 @@ TEST_F(PieChartView, ADragOnTheDecoratedChartHighlightsTheSliceAndItsLegendEntry
     host.update();
     ASSERT_EQ(data->infoView->touchOverlayInfo.size(), 1u);
     EXPECT_EQ(data->infoView->touchOverlayInfo[0].id, data->dataSets->dataPoints[1].id);
-    EXPECT_NEAR(segmentItem(host, 1)->transform.a, 1.1, 1e-12);
+    // The left half reaches the top and bottom of its area: it is drawn
+    // above the other with its shadow, no larger.
+    EXPECT_NEAR(segmentItem(host, 1)->transform.a, 1, 1e-12);
+    EXPECT_EQ(segmentItem(host, 1)->shadows.size(), 1u);
     // The header shows the touched value and description; the legend enlarges the slice's entry.
     EXPECT_EQ(texts(host),
               (std::vector<std::string>{"Code breakdown", "By language", "1", "Slice 1", "Slice 0", "Slice 1"}));
