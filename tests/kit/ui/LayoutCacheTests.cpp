@@ -8,9 +8,9 @@
 
 #include "kit/base/Localization.h"
 #include "kit/base/Published.h"
-#include "kit/ui/engine/HostCore.h"
-#include "kit/ui/engine/Node.h"
-#include "kit/ui/engine/Primitive.h"
+#include "kit/ui/engine/evaluate/Primitive.h"
+#include "kit/ui/engine/host/HostCore.h"
+#include "kit/ui/engine/reconcile/Node.h"
 
 #include <map>
 #include <memory>
