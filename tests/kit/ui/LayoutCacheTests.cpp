@@ -3,6 +3,12 @@
 // again, and one whose font, own lengths, proposal or subtree changed is.
 // Views counting their own measurements tell which were measured; the
 // frames stay those a host laid out from scratch would give.
+//
+// Sections:
+//   counted views      CountedLeaf, CountedModifier, leaf, counted, Model, Tally, Scene, LayoutCache
+//   kept sizes         what did not change, changes that measure again, geometry readers, strings
+//   kept frames        what did not change is not placed again, a reader sees where it moved
+//   proposal scopes    ScopeReader; cuts measure again only what depends on the scope
 
 #include "UiTest.h"
 
