@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -76,10 +77,11 @@ protected:
         failures.push_back(chart.name + " at " + sizeText(size) + ": " + what);
     }
 
-    void check(const Chart& chart, kit::Size size)
+    // The chart shown in `host`, laid out at `size`.
+    void check(const Chart& chart, kit::ViewHost& host, kit::Size size)
     {
         ++cases;
-        kit::ViewHost host(chart.view.background(kit::Color::windowBackground()), size);
+        host.setSize(size);
         host.update();
         // Every animation (a pie's grow-in the longest, within 2 s) has run.
         for (int i = 0; i < 4; ++i) {
@@ -269,14 +271,20 @@ TEST_P(LayoutSweep, holdsAtEverySizeAndDensity)
     const Kind kind = GetParam();
     const bool familyHead = kind == Kind::bar || kind == Kind::horizontal || kind == Kind::line || kind == Kind::pie;
     for (const int n : densities)
-        for (const bool decorated : {false, true})
+        for (const bool decorated : {false, true}) {
+            Options options;
+            options.decorated = decorated;
+            const Chart chart = makeChart(GetParam(), n, options);
+            // One chart passed every size, as a window resized.
+            std::optional<kit::ViewHost> host;
             for (const kit::Size size : decorated ? sweepSizes() : bare) {
                 if (n > 1000 && (!familyHead || size != (decorated ? kit::Size{300, 200} : kit::Size{1600, 1000})))
                     continue;
-                Options options;
-                options.decorated = decorated;
-                check(makeChart(GetParam(), n, options), size);
+                if (!host)
+                    host.emplace(chart.view.background(kit::Color::windowBackground()), size);
+                check(chart, *host, size);
             }
+        }
     report();
 }
 
@@ -301,14 +309,18 @@ TEST_P(LayoutSweep, holdsForEveryVariant)
     };
     // Many points crowd a small frame most: 300 of them at 300 × 200 only.
     for (const auto& [name, options] : variants)
-        for (const int n : {12, 300})
+        for (const int n : {12, 300}) {
+            Chart chart = makeChart(GetParam(), n, options);
+            chart.name += ", " + name;
+            std::optional<kit::ViewHost> host;
             for (const kit::Size size : {kit::Size{240, 160}, kit::Size{300, 200}, kit::Size{800, 600}}) {
                 if (n > 12 && size.width != 300)
                     continue;
-                Chart chart = makeChart(GetParam(), n, options);
-                chart.name += ", " + name;
-                check(chart, size);
+                if (!host)
+                    host.emplace(chart.view.background(kit::Color::windowBackground()), size);
+                check(chart, *host, size);
             }
+        }
     report();
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -67,11 +68,16 @@ class SizeSweep : public UiTest, public ::testing::WithParamInterface<Kind> {
 protected:
     std::vector<std::string> failures;
 
+    // The chart's host, passed every size of a sweep as a window resized.
+    std::optional<kit::ViewHost> host;
+
     std::array<bool, partCount> shownAt(const Chart& chart, kit::Size size)
     {
-        kit::ViewHost host(chart.view.background(kit::Color::windowBackground()), size);
-        settle(host, 4);
-        return partsShown(host);
+        if (!host)
+            host.emplace(chart.view.background(kit::Color::windowBackground()), size);
+        host->setSize(size);
+        settle(*host, 4);
+        return partsShown(*host);
     }
 
     static std::string sizeText(kit::Size s)
@@ -84,6 +90,7 @@ protected:
     // sizes within it every `fine` of a step too.
     void sweep(const Chart& chart, kit::Size from, kit::Size step, int steps, int fine)
     {
+        host.reset();
         const auto sizeAt = [&](double i) {
             return kit::Size{from.width + step.width * i, from.height + step.height * i};
         };

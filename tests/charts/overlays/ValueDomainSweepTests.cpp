@@ -78,7 +78,8 @@ protected:
 
     void fail(const std::string& what) { failures.push_back(current + ": " + what); }
 
-    void check(const Domain& domain, bool lowestBaseline, bool decorated, kit::Size size)
+    // The chart of `domain` at each of `sizes` in turn, as a window resized.
+    void check(const Domain& domain, bool lowestBaseline, bool decorated, const std::vector<kit::Size>& sizes)
     {
         Options options;
         options.given = domain.values;
@@ -86,9 +87,17 @@ protected:
         options.decorated = decorated;
         const int n = int(domain.values.size());
         const Chart chart = makeChart(GetParam(), n, options);
+        kit::ViewHost host(chart.view.background(kit::Color::windowBackground()), sizes.front());
+        for (const kit::Size size : sizes)
+            check(chart, host, domain, lowestBaseline, decorated, size);
+    }
+
+    void check(const Chart& chart, kit::ViewHost& host, const Domain& domain, bool lowestBaseline, bool decorated,
+               kit::Size size)
+    {
         current = chart.name + ", " + domain.name + (lowestBaseline ? ", lowest baseline" : ", zero baseline") +
                   " at " + std::to_string(int(size.width)) + "x" + std::to_string(int(size.height));
-        kit::ViewHost host(chart.view.background(kit::Color::windowBackground()), size);
+        host.setSize(size);
         settle(host, 8);
         if (const char* folder = std::getenv("QM_SWEEP_IMAGES")) {
             const std::string file = fileNameOf(current);
@@ -256,9 +265,8 @@ TEST_P(ValueDomainSweep, drawsEveryValueTrueAndNothingOutside)
 {
     for (const Domain& domain : domains())
         for (const bool lowestBaseline : {false, true}) {
-            check(domain, lowestBaseline, false, {800, 600});
-            for (const kit::Size size : {kit::Size{300, 200}, kit::Size{800, 600}})
-                check(domain, lowestBaseline, true, size);
+            check(domain, lowestBaseline, false, {{800, 600}});
+            check(domain, lowestBaseline, true, {{300, 200}, {800, 600}});
         }
     expectNoFailures(failures, "failures", 60);
 }

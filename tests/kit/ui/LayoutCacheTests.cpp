@@ -3,12 +3,20 @@
 // again, and one whose font, own lengths, proposal or subtree changed is.
 // Views counting their own measurements tell which were measured; the
 // frames stay those a host laid out from scratch would give.
+//
+// Sections:
+//   counted views      CountedLeaf, CountedModifier, leaf, counted, Model, Tally, Scene, LayoutCache
+//   kept sizes         what did not change, changes that measure again, geometry readers, strings
+//   kept frames        what did not change is not placed again, a reader sees where it moved
+//   proposal scopes    ScopeReader; cuts measure again only what depends on the scope
 
 #include "UiTest.h"
 
 #include "kit/base/Localization.h"
 #include "kit/base/Published.h"
 #include "kit/ui/engine/evaluate/Primitive.h"
+#include "kit/ui/engine/host/HostCore.h"
+#include "kit/ui/engine/reconcile/Node.h"
 
 #include <map>
 #include <memory>
@@ -363,4 +371,89 @@ TEST_F(LayoutCache, AGeometryReaderSeesWhereItMoved)
     model->width = 65;
     runUntilIdle();
     EXPECT_EQ(shown(), "65");
+}
+
+// Under a proposal scope the holder tries cut after cut, measuring its
+// content again under each: a view whose size does not depend on the
+// scope (a chart's plot and its thousands of marks) is measured once per
+// proposal, while the parts giving way and the stacks holding them are
+// measured under every cut and land where a host laid out from scratch
+// puts them.
+TEST_F(LayoutCache, ScopeTrialsMeasureAgainOnlyWhatDependsOnTheScope)
+{
+    const auto band = [](const char* id, int priority) {
+        return GivingWay("chart", Axis::vertical, {{priority, View(Color::red()).frame(std::nullopt, 30)}}).id(id);
+    };
+    const auto scene = [&] {
+        return VStack(HorizontalAlignment::center, 0,
+                      {band("low", 10), band("middle", 20), band("high", 30),
+                       counted(leaf("marks", {100, 40}, log), "plot", log).frame(100, 40)})
+            .proposalScope("chart");
+    };
+    // 100 high: the plot's 40 and two bands of 30; the lowest gives way.
+    ViewHost host(scene(), {200, 100});
+    log->clear();
+    host.update();
+    EXPECT_EQ(count(*log, "plot"), 1);
+    EXPECT_EQ(count(*log, "marks"), 1);
+    EXPECT_EQ(frameOf(host, "low").height(), 0);
+    expectRect(frameOf(host, "middle"), Rect(0, 0, 200, 30));
+    expectRect(frameOf(host, "high"), Rect(0, 30, 200, 30));
+    expectRect(frameOf(host, "marks"), Rect(50, 60, 100, 40));
+
+    // 75 high: only the highest band stays, and the plot is not measured again.
+    log->clear();
+    host.setSize({200, 75});
+    host.update();
+    EXPECT_EQ(count(*log, "plot"), 0);
+    EXPECT_EQ(frameOf(host, "middle").height(), 0);
+    expectRect(frameOf(host, "high"), Rect(0, 2.5, 200, 30));
+    ViewHost fresh(scene(), {200, 75});
+    fresh.update();
+    for (const char* id : {"low", "middle", "high", "marks"}) {
+        SCOPED_TRACE(id);
+        expectRect(frameOf(host, id), frameOf(fresh, id));
+    }
+}
+
+namespace {
+
+// A leaf as high as a quarter of the width the scope "chart" was offered.
+class ScopeReader final : public detail::Primitive {
+public:
+    detail::NodeRole role() const override { return detail::NodeRole::leaf; }
+    Size sizeThatFits(detail::Node& node, ProposedSize) const override
+    {
+        const std::optional<ProposedSize> scope = node.host.scopeProposal(AnyKey(std::string("chart")));
+        return {10, scope && scope->width ? *scope->width / 4 : 0};
+    }
+    bool sameLayout(const Primitive&) const override { return true; }
+};
+
+} // namespace
+
+// Views around a view whose size depends on the scope, offered other sizes
+// that they pass on alike, depend on the scope too, though measured from
+// the size kept for it: a new offer to the scope measures them again.
+TEST_F(LayoutCache, AViewAroundOneThatDependsOnTheScopeDependsOnItToo)
+{
+    const auto scene = [] {
+        return VStack(HorizontalAlignment::center, 0,
+                      {View(std::make_shared<ScopeReader>()).fixedSize().frame(50, std::nullopt).id("reader"),
+                       View(Color::blue()).id("plot")})
+            .proposalScope(std::string("chart"));
+    };
+    ViewHost host(scene(), {200, 100});
+    for (const double width : {200.0, 120.0, 300.0, 200.0}) {
+        SCOPED_TRACE(width);
+        host.setSize({width, 100});
+        host.update();
+        ViewHost fresh(scene(), {width, 100});
+        fresh.update();
+        EXPECT_NEAR(frameOf(host, "reader").height(), width / 4, 1e-9);
+        for (const char* id : {"reader", "plot"}) {
+            SCOPED_TRACE(id);
+            expectRect(frameOf(host, id), frameOf(fresh, id));
+        }
+    }
 }

@@ -133,6 +133,11 @@ public:
     };
     std::optional<ProposedSize> scopeProposal(const AnyKey& key) const;
     std::uint64_t scopeStamp() const { return scopeStamp_; }
+    // Counts every look at the scopes in force (a scope's proposal or cuts,
+    // or whether one is held), so that a node can tell whether its size
+    // depends on them: a size measured without one holds under any scope.
+    std::uint64_t scopeReads() const { return scopeReads_; }
+    void noteScopeRead() const { ++scopeReads_; }
     // The priorities below which the views giving way under a scope
     // (GivingWay) give up their room, along the width and along the height;
     // the view that holds the scope chooses them (ProposalScope.cpp). Below
@@ -260,6 +265,7 @@ private:
     std::vector<GiveWayEntry> giveWays_;
     std::vector<std::pair<AnyKey, NodeId>> scopeHolders_;
     std::uint64_t scopeStamp_ = 0;
+    mutable std::uint64_t scopeReads_ = 0;
     void updateScopeStamp();
     std::vector<std::weak_ptr<NodeAnchor>> deferredPlacements_;
     std::uint64_t structureVersion_ = 1;

@@ -2,7 +2,9 @@
 // outermost view marked with a scope's key was offered (its share of the
 // frame a composed view was given), whatever the views between them took.
 // Sizes measured under a scope are kept per scope as well as per proposal
-// (HostCore::scopeStamp), so a new offer to the scope measures them again.
+// (HostCore::scopeStamp), so a new offer to the scope measures them again;
+// a size measured without looking at the scopes (HostCore::scopeReads) is
+// kept for any scope, so trying cuts measures again only what gives way.
 
 #include "kit/ui/GeometryReader.h"
 #include "kit/ui/ViewThatFits.h"
@@ -18,6 +20,7 @@ namespace kit::detail {
 
 HostCore::ProposalScope::ProposalScope(HostCore& host, const AnyKey& key, ProposedSize proposal) : host_(host)
 {
+    host.noteScopeRead();
     for (const ScopeInForce& scope : host.scopes_)
         if (scope.key == key)
             return;
@@ -36,6 +39,7 @@ HostCore::ProposalScope::~ProposalScope()
 
 std::optional<ProposedSize> HostCore::scopeProposal(const AnyKey& key) const
 {
+    noteScopeRead();
     for (const ScopeInForce& scope : scopes_)
         if (scope.key == key)
             return scope.proposal;
@@ -44,6 +48,7 @@ std::optional<ProposedSize> HostCore::scopeProposal(const AnyKey& key) const
 
 HostCore::GiveWayCuts HostCore::giveWayCuts(const AnyKey& key) const
 {
+    noteScopeRead();
     for (const ScopeInForce& scope : scopes_)
         if (scope.key == key)
             return scope.cuts;

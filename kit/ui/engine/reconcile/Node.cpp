@@ -148,18 +148,23 @@ Size Node::sizeThatFits(ProposedSize proposal)
     const std::uint64_t pass = host.layoutGeneration();
     const std::uint64_t scope = host.scopeStamp();
     for (auto& entry : sizes_)
-        if (entry.proposal == proposal && entry.scope == scope) {
+        if ((!entry.scoped || entry.scope == scope) && entry.proposal == proposal) {
             entry.pass = pass;
+            // What a node around it measures depends on the scopes too.
+            if (entry.scoped)
+                host.noteScopeRead();
             return entry.size;
         }
     host.noteMeasured();
+    const std::uint64_t reads = host.scopeReads();
     const Size size = primitive->sizeThatFits(*this, proposal);
+    const bool scoped = host.scopeReads() != reads;
     // The proposals of passes before that this one has not asked for again
     // make room; those of this pass all stay, as many as it asks for.
     constexpr std::size_t kept = 12;
     if (sizes_.size() >= kept)
         std::erase_if(sizes_, [pass](const SizeCache& e) { return e.pass != pass; });
-    sizes_.push_back({proposal, scope, size, pass});
+    sizes_.push_back({proposal, scope, scoped, size, pass});
     return size;
 }
 

@@ -160,6 +160,7 @@ private:
     struct SizeCache {
         ProposedSize proposal;
         std::uint64_t scope; // HostCore::scopeStamp when measured
+        bool scoped;         // measured looking at the scopes: holds under `scope` only
         Size size;
         std::uint64_t pass; // the layout pass that last asked for it
     };
