@@ -273,7 +273,7 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
                for (std::size_t i = 0; i < labels.size(); ++i) {
                    centres.push_back(plot->minX() + centreAt(i, plot->width()));
                    extents.push_back(mayCut ? std::min(widths[i], widest)
-                                             : turnedBox(widths[i], lineHeight, rotation).width);
+                                            : turnedBox(widths[i], lineHeight, rotation).width);
                }
                const std::vector<std::size_t> shown = shownLabels(labels, centres, extents);
                std::vector<kit::View> placed;
@@ -296,7 +296,7 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
                    if (mayCut && width < widths[i] && width < labelWidth(font, "…"))
                        continue;
                    const kit::Size box = mayCut ? kit::Size{width, lineHeight}
-                                                 : turnedBox(widths[i], lineHeight, rotation);
+                                                : turnedBox(widths[i], lineHeight, rotation);
                    const double y = atTop ? rowHeight - box.height / 2 : box.height / 2;
                    placed.push_back(labelText(labels[i])
                                         .frame(mayCut ? width : widths[i], lineHeight)
