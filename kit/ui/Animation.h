@@ -65,6 +65,8 @@ private:
     double solveBezier(double x) const;
     // Responses of the spring to a unit offset (a) and a unit velocity (b).
     void springBasis(double t, double& a, double& b) const;
+    // settleTime's search for a damped spring of angular frequency w0 and damping ratio z.
+    double searchSettleTime(double w0, double z, double u0, double v0) const;
     double runLength(double settle) const;
 
     Kind kind_ = Kind::bezier;

@@ -13,7 +13,7 @@
 #include "app/screens/SummaryBar.h"
 #include "core/ProjectManager.h"
 #include "kit/base/Localization.h"
-#include "kit/ui/engine/HostAccessibility.h"
+#include "kit/ui/engine/accessibility/HostAccessibility.h"
 
 #include "AppTestSupport.h"
 

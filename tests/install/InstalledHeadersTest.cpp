@@ -26,7 +26,7 @@ const QStringList partFolders{QStringLiteral("kit/base"),    QStringLiteral("kit
                               QStringLiteral("charts/axes"), QStringLiteral("charts/line"),
                               QStringLiteral("charts/bar"),  QStringLiteral("charts/overlays")};
 
-// The project's headers a header includes ("kit/ui/engine/Node.h").
+// The project's headers a header includes ("kit/ui/engine/reconcile/Node.h").
 QStringList includedBy(const QString& file)
 {
     QFile header(file);

@@ -10,7 +10,7 @@
 
 #include "kit/ui/DisplayList.h"
 
-#include "kit/ui/engine/Symbols.h"
+#include "kit/ui/engine/display/Symbols.h"
 #include "kit/ui/raster/ConvexClip.h"
 #include "kit/ui/raster/RasterPaths.h"
 #include "kit/ui/raster/RasterTarget.h"

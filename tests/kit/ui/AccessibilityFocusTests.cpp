@@ -15,7 +15,7 @@
 #include "kit/base/Published.h"
 #include "kit/ui/Announcement.h"
 #include "kit/ui/HostingWidget.h"
-#include "kit/ui/engine/HostAccessibility.h"
+#include "kit/ui/engine/accessibility/HostAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

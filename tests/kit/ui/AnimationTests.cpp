@@ -118,6 +118,27 @@ TEST(AnimationCurves, CriticallyDampedSpring)
     EXPECT_TRUE(Animation::spring(0).sample(0, 0).finished) << "a response of 0 snaps";
 }
 
+// Settle times asked for in turn, each kept as the last answer: every spring
+// and start still gets its own. From rest a critically damped envelope
+// e^(−ω0·t)·(1 + ω0·t) falls to 1e-3 at ω0·t = 9.2334; started at the speed
+// ω0 it is e^(−ω0·t) alone, there at ω0·t = ln 1000; a damping ratio of 0.5
+// gives e^(−ω0·t/2)/√0.75, there at ω0·t/2 = ln(1000/√0.75).
+TEST(AnimationCurves, SettleTimesAskedInTurnAreEachTheirOwn)
+{
+    const Animation half = Animation::spring(0.5, 1.0);
+    const Animation whole = Animation::spring(1.0, 1.0);
+    const Animation bouncy = Animation::spring(0.5, 0.5);
+    const double w = 2 * std::numbers::pi / 0.5;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_NEAR(half.settleTime(), 0.73477, 1e-5);
+        EXPECT_NEAR(half.settleTime(), 0.73477, 1e-5) << "asked again at once";
+        EXPECT_NEAR(whole.settleTime(), 1.46954, 1e-5);
+        EXPECT_NEAR(half.settleTime(-1, w), 0.54970, 1e-5) << "the start's speed counts";
+        EXPECT_NEAR(bouncy.settleTime(), 1.12230, 1e-5) << "the damping counts";
+        EXPECT_NEAR(half.settleTime(), 0.73477, 1e-5);
+    }
+}
+
 TEST(AnimationCurves, UnderAndOverdampedSpringsSettle)
 {
     const Animation bouncy = Animation::spring(0.55, 0.3);
