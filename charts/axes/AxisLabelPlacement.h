@@ -212,14 +212,14 @@ inline double widestCategoryLabel(double plotWidth, double lineHeight)
 
 // How far the first and the last label that is not empty reach past the
 // plot's leading and trailing edges when centred on them, turned by
-// `rotation`: an upright label counted no wider than three lines' height,
-// the least it may be cut short to (widestCategoryLabel), so that a long
-// name does not take the plot's room.
+// `rotation`: an upright label that may be cut short (`cutsShort`) counted
+// no wider than three lines' height, the least it may be cut short to
+// (widestCategoryLabel), so that a long name does not take the plot's room.
 inline std::pair<double, double> edgeLabelOverhang(const kit::Font& font, const std::vector<std::string>& labels,
-                                                   kit::Angle rotation)
+                                                   kit::Angle rotation, bool cutsShort = true)
 {
     const double lineHeight = kit::FontMetrics::shared().lineHeight(font);
-    const bool upright = rotation == kit::Angle::zero();
+    const bool upright = cutsShort && rotation == kit::Angle::zero();
     const auto half = [&](const std::string& label) {
         const double width = labelWidth(font, label);
         return turnedBox(upright ? std::min(width, 3 * lineHeight) : width, lineHeight, rotation).width / 2;
@@ -242,11 +242,13 @@ inline std::pair<double, double> edgeLabelOverhang(const kit::Font& font, const 
 // label); without a frame, within the plot's width or, with `endsOnEdges`
 // (a line's first and last points lie on the plot's edges), within the room
 // XAxisLabels keeps past the ends (edgeLabelOverhang). While no plot is
-// marked for `chartData`, against its own frame (plotOrOwnFrame).
+// marked for `chartData`, against its own frame (plotOrOwnFrame). Labels
+// that may not be cut short (not `cutsShort`: numbers, which cut short would
+// read as other numbers) are thinned by their whole width and shown whole.
 inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string> labels,
                                   std::function<double(std::size_t, double)> centreAt, bool endsOnEdges,
                                   kit::Angle rotation, const kit::Font& font, bool atTop,
-                                  std::function<kit::View(const std::string&)> labelText)
+                                  std::function<kit::View(const std::string&)> labelText, bool cutsShort = true)
 {
     const kit::FontMetrics& metrics = kit::FontMetrics::shared();
     const double lineHeight = metrics.lineHeight(font);
@@ -257,8 +259,9 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
         if (!label.empty())
             rowHeight = std::max(rowHeight, turnedBox(widths.back(), lineHeight, rotation).height);
     }
-    const bool upright = rotation == kit::Angle::zero();
-    const std::pair<double, double> overhang = endsOnEdges ? edgeLabelOverhang(font, labels, rotation)
+    // Upright labels that may be cut short are, where their room is short.
+    const bool mayCut = cutsShort && rotation == kit::Angle::zero();
+    const std::pair<double, double> overhang = endsOnEdges ? edgeLabelOverhang(font, labels, rotation, cutsShort)
                                                            : std::pair<double, double>{0, 0};
     return kit::AnchorReader([=](const kit::GeometryProxy& proxy) -> kit::View {
                const std::optional<kit::Rect> plot = plotOrOwnFrame(proxy, chartData);
@@ -269,15 +272,15 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
                std::vector<double> centres, extents;
                for (std::size_t i = 0; i < labels.size(); ++i) {
                    centres.push_back(plot->minX() + centreAt(i, plot->width()));
-                   extents.push_back(upright ? std::min(widths[i], widest)
-                                             : turnedBox(widths[i], lineHeight, rotation).width);
+                   extents.push_back(mayCut ? std::min(widths[i], widest)
+                                            : turnedBox(widths[i], lineHeight, rotation).width);
                }
                const std::vector<std::size_t> shown = shownLabels(labels, centres, extents);
                std::vector<kit::View> placed;
                for (std::size_t j = 0; j < shown.size(); ++j) {
                    const std::size_t i = shown[j];
                    // Its cell: up to the nearest shown neighbour, and within the plot.
-                   double room = upright ? widest : widths[i];
+                   double room = mayCut ? widest : widths[i];
                    if (j > 0)
                        room = std::min(room, centres[i] - centres[shown[j - 1]] - axisLabelGap);
                    if (j + 1 < shown.size())
@@ -290,13 +293,13 @@ inline kit::View categoryLabelRow(const void* chartData, std::vector<std::string
                    room = std::min(room, 2 * std::min(centres[i] - from, to - centres[i]));
                    const double width = std::max(0.0, std::min(widths[i], room));
                    // A label cut to less than its ellipsis is not shown at all.
-                   if (upright && width < widths[i] && width < labelWidth(font, "…"))
+                   if (mayCut && width < widths[i] && width < labelWidth(font, "…"))
                        continue;
-                   const kit::Size box = upright ? kit::Size{width, lineHeight}
-                                                 : turnedBox(widths[i], lineHeight, rotation);
+                   const kit::Size box = mayCut ? kit::Size{width, lineHeight}
+                                                : turnedBox(widths[i], lineHeight, rotation);
                    const double y = atTop ? rowHeight - box.height / 2 : box.height / 2;
                    placed.push_back(labelText(labels[i])
-                                        .frame(upright ? width : widths[i], lineHeight)
+                                        .frame(mayCut ? width : widths[i], lineHeight)
                                         .rotationEffect(rotation)
                                         .frame(box.width, box.height)
                                         .position(centres[i], y)

@@ -1,5 +1,6 @@
 #include "charts/axes/YAxisLabelValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -24,7 +25,7 @@ bool readAlike(const std::vector<double>& values, const std::vector<std::string>
 
 std::string withMoreDigits(std::string_view specifier, int more)
 {
-    static const std::regex floating(R"(%([-+ #0]*)(\d*)(?:\.(\d+))?([fFeE]))");
+    static const std::regex floating(R"(%([-+ #0]*)(\d*)(?:\.(\d+))?([fFeEgG]))");
     const std::string text(specifier);
     std::smatch m;
     if (std::regex_search(text, m, floating)) {
@@ -33,6 +34,31 @@ std::string withMoreDigits(std::string_view specifier, int more)
                m[4].str() + m.suffix().str();
     }
     return "%." + std::to_string(std::min(1 + more, 17)) + "g";
+}
+
+std::string shortForm(std::string_view specifier)
+{
+    static const std::regex floating(R"(%[-+ #0]*\d*(?:\.\d+)?[fFeEgG])");
+    const std::string text(specifier);
+    std::smatch m;
+    if (std::regex_search(text, m, floating))
+        return m.prefix().str() + "%.2g" + m.suffix().str();
+    return "%.2g";
+}
+
+std::vector<std::string> shortWhereLong(const std::vector<double>& values, std::vector<std::string> texts,
+                                        std::string_view specifier)
+{
+    // Long for its magnitude, not for the digits a specifier asks for: a
+    // specifier of twelve decimals writes every value long.
+    const std::size_t longest = std::max(longestValueLabel, specifierText(specifier, -1).size());
+    if (std::none_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.size() > longest; }))
+        return texts;
+    const std::string shortSpecifier = shortForm(specifier);
+    std::vector<std::string> shorter;
+    for (const double value : values)
+        shorter.push_back(specifierText(shortSpecifier, value));
+    return toldApart(values, std::move(shorter), shortSpecifier);
 }
 
 std::vector<double> spreadValues(double lowest, double span, std::int64_t count)

@@ -35,9 +35,10 @@ inline constexpr std::int64_t maxAxisLabelCount = 1000;
 // rather than added up, formatted by `text`. Fewer than one label gives no
 // texts, and one label the lowest value alone, so nothing is divided by
 // zero; more than maxAxisLabelCount give that many.
-// The specifier `specifier` with `more` digits after the point: its own
-// precision raised when it is a plain floating conversion ("%.1f" and 2
-// give "%.3f"), else a general one of 1 + `more` significant digits.
+// The specifier `specifier` with `more` digits: its own precision raised
+// when it is a plain floating or general conversion ("%.1f" and 2 give
+// "%.3f", "%.2g" and 1 "%.3g"), else a general one of 1 + `more`
+// significant digits.
 std::string withMoreDigits(std::string_view specifier, int more);
 
 // The values of spreadLabelValues, lowest first.
@@ -49,6 +50,23 @@ std::vector<double> spreadValues(double lowest, double span, std::int64_t count)
 // equal labels on an axis would name two places by one value.
 std::vector<std::string> toldApart(const std::vector<double>& values, std::vector<std::string> texts,
                                    std::string_view specifier);
+
+// The most characters a value label may take as its specifier writes it.
+// A longer one (a value of a trillion to the unit, or a billionth told
+// apart from its neighbours) would crowd the plot into a corner.
+inline constexpr std::size_t longestValueLabel = 8;
+
+// The specifier `specifier` in its short form: its floating conversion a
+// general one of two significant digits ("%.2g", which writes 4.5e+12 and
+// 1.1e-09), what stands around it kept.
+std::string shortForm(std::string_view specifier);
+
+// `texts` of `values` (ascending) as they read, unless one of them is
+// longer than longestValueLabel and than the specifier writes -1 (a
+// specifier asking for many digits writes every value long): then all of them in the specifier's short
+// form (shortForm), told apart (toldApart).
+std::vector<std::string> shortWhereLong(const std::vector<double>& values, std::vector<std::string> texts,
+                                        std::string_view specifier);
 
 template <class Text>
 std::vector<std::string> spreadLabelValues(double lowest, double span, std::int64_t count, Text text)
@@ -74,7 +92,8 @@ std::vector<std::string> spreadLabelValues(double lowest, double span, std::int6
 // the chart's yAxisLabels (none: no texts). Otherwise yAxisNumberOfLabels
 // values evenly spread from minValue over the range (spreadLabelValues),
 // each the formatter's text or, when it gives none, the specifier's, told
-// apart (toldApart).
+// apart (toldApart); without a formatter, written short where they run long
+// (shortWhereLong).
 template <class ChartData>
 requires LineBarChartDataObject<ChartData> && GetDataProtocol<ChartData> std::vector<std::string>
 yAxisLabelValues(const ChartData& chartData, std::string_view specifier, const NumberFormatterPtr& formatter)
@@ -84,17 +103,22 @@ yAxisLabelValues(const ChartData& chartData, std::string_view specifier, const N
         return chartData.yAxisLabels->value_or(std::vector<std::string>{});
     const double range = chartData.range();
     const double lowest = chartData.minValue();
-    return toldApart(spreadValues(lowest, range, style.yAxisNumberOfLabels),
-                     spreadLabelValues(lowest, range, style.yAxisNumberOfLabels,
-                                       [&](double value) { return axisValueText(value, specifier, formatter); }),
-                     specifier);
+    const std::vector<double> values = spreadValues(lowest, range, style.yAxisNumberOfLabels);
+    std::vector<std::string> texts =
+        toldApart(values,
+                  spreadLabelValues(lowest, range, style.yAxisNumberOfLabels,
+                                    [&](double value) { return axisValueText(value, specifier, formatter); }),
+                  specifier);
+    // A formatter's texts are the caller's own.
+    return formatter ? texts : shortWhereLong(values, std::move(texts), specifier);
 }
 
 // The texts of the extra line's value labels, lowest value first: none
 // without an extra line; otherwise the line style's yAxisNumberOfLabels
 // values spread from the line's own lower end (its baseline) over its
 // drawing range (upper end − lower end + 1e-11), each formatted with
-// `specifier` alone, told apart (toldApart). A line whose ends meet (one
+// `specifier` alone, told apart (toldApart) and written short where they
+// run long (shortWhereLong). A line whose ends meet (one
 // value, or values all alike, on their own extremes) has one label, its
 // level, at the bottom where the line is drawn: the same number three times
 // would name three places by one value. The chart's own data, style and
@@ -108,10 +132,13 @@ std::vector<std::string> extraYAxisLabelValues(const ChartData& chartData, std::
     const bool level = extraLine->upperEnd() - extraLine->lowerEnd() <= 0;
     const std::int64_t count = level ? std::min<std::int64_t>(extraLine->style.yAxisNumberOfLabels, 1)
                                      : extraLine->style.yAxisNumberOfLabels;
-    return toldApart(spreadValues(extraLine->lowerEnd(), extraLine->drawingRange(), count),
-                     spreadLabelValues(extraLine->lowerEnd(), extraLine->drawingRange(), count,
-                                       [&](double value) { return specifierText(specifier, value); }),
-                     specifier);
+    const std::vector<double> values = spreadValues(extraLine->lowerEnd(), extraLine->drawingRange(), count);
+    return shortWhereLong(values,
+                          toldApart(values,
+                                    spreadLabelValues(extraLine->lowerEnd(), extraLine->drawingRange(), count,
+                                                      [&](double value) { return specifierText(specifier, value); }),
+                                    specifier),
+                          specifier);
 }
 
 } // namespace charts

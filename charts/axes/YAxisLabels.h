@@ -50,8 +50,9 @@ struct YAxisLabels {
                        const kit::View title = yAxisTitleView(colourIndicator, chart);
                        const double halfLabel = yAxisLabelHeight(*chart) / 2;
                        const bool leading = chart->chartStyle->yAxisLabelPosition == YAxisLabelPosistion::leading;
-                       const kit::View labels =
-                           chart->yAxisLabelsView().padding(leading ? kit::Edge::trailing : kit::Edge::leading, 4.0);
+                       const kit::View labels = chart->yAxisLabelsView().padding(leading ? kit::Edge::trailing
+                                                                                         : kit::Edge::leading,
+                                                                                 axisLabelGapToPlot);
                        // A horizontal bar chart's y axis holds its categories.
                        constexpr bool categories = HorizontalChartData<ChartData>;
                        const kit::View axis = givingWayYAxis(chart.get(), title, labels, leading,

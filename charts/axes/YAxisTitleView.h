@@ -126,7 +126,12 @@ kit::View extraYAxisTitleView(const AxisColour& colourIndicator, const std::shar
 // the title first, then the labels at `labelPriority`. Labels that may be
 // cut short (`cutShort`: category labels) first give up their full width,
 // at partPriority::categoryLabelsInFull, then are cut short as the room
-// asks; value labels are shown whole or not at all.
+// asks; value labels are shown whole or not at all. What stays once they
+// have given way is the gap labels keep from the plot (axisLabelGapToPlot),
+// so that the marks on the plot's edge, a line's end point and its marker,
+// stay within the chart's frame.
+inline constexpr double axisLabelGapToPlot = 4;
+
 inline kit::View givingWayYAxis(const void* chartData, const kit::View& title, const kit::View& labels, bool titleFirst,
                                 int labelPriority, bool cutShort)
 {
@@ -141,6 +146,7 @@ inline kit::View givingWayYAxis(const void* chartData, const kit::View& title, c
     } else {
         forms.push_back({labelPriority, whole});
     }
+    forms.push_back({kit::neverGivesWay, kit::Spacer().frame(axisLabelGapToPlot, std::nullopt)});
     return givingWay(chartData, kit::Axis::horizontal, std::move(forms));
 }
 

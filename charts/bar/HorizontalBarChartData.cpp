@@ -63,14 +63,15 @@ kit::View HorizontalBarChartData::xAxisLabelsView() const
                                      })
                 .accessibilityLabel(kit::Verbatim{valueLabelName(label, yAxisUnit(*chart))})
                 .accessibilityHint("Y axis");
-        });
+        },
+        false);
 }
 
 std::pair<double, double> HorizontalBarChartData::xAxisLabelOverhang() const
 {
     return edgeLabelOverhang(chartStyle->yAxisLabelFont,
                              yAxisLabelValues(*this, viewData->yAxisSpecifier, viewData->yAxisNumberFormatter),
-                             kit::Angle::zero());
+                             kit::Angle::zero(), false);
 }
 
 kit::View HorizontalBarChartData::yAxisLabelsView() const

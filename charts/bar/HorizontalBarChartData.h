@@ -7,11 +7,13 @@
 namespace charts {
 
 // The chart data of a horizontal bar chart: one data set, one bar per
-// point, the points in equal bands from top to bottom, each bar's value
-// measured along the width from the leading edge. The axes swap roles: the
-// value labels run along the horizontal axis (xAxisLabelsView), the
-// points' category labels down the vertical axis (yAxisLabelsView). Its
-// legend is that of a BarChartData made from the same arguments.
+// point, the points in equal bands from top to bottom, each bar reaching
+// along the width from the zero line (or the axis's end nearest to it) to
+// its value, trailing for a value above zero and leading for one below. The
+// axes swap roles: the value labels run along the horizontal axis
+// (xAxisLabelsView), the points' category labels down the vertical axis
+// (yAxisLabelsView). Its legend is that of a BarChartData made from the
+// same arguments.
 class HorizontalBarChartData
     : public CommonBarChartData<
           HorizontalBarChartData,
@@ -33,14 +35,18 @@ public:
                                                  const kit::Rect& chartSize) const override;
     // The value labels from left to right (yAxisLabelValues, in the layout
     // record's y-axis format), each centred on its value's place along the
-    // plot's width (a row laid against the plot, categoryLabelRow); each
-    // records its height in the x-axis label heights as it appears.
+    // plot's width (a row laid against the plot, categoryLabelRow), thinned
+    // where they would overlap and never cut short; each records its height
+    // in the x-axis label heights as it appears.
     kit::View xAxisLabelsView() const override;
     std::pair<double, double> xAxisLabelOverhang() const override;
     // The category labels from top to bottom, one per point
-    // (HorizontalRotatedText) or one per label of the chart's own, each
-    // centred on its bar's band of the plot's height (a column laid against
-    // the plot, labelColumn), beside the plot on the y labels' side.
+    // (HorizontalRotatedText) or, with labels from the chart data, one per
+    // label of its xAxisLabels, each centred on its bar's band of the plot's
+    // height (a column laid against the plot, labelColumn), beside the plot
+    // on the y labels' side: thinned where they would overlap and cut short
+    // where the column is narrower than they are, the last part of the chart
+    // to give way.
     kit::View yAxisLabelsView() const override;
     // Kept inside the chart vertically (infoBoxVerticalPosition).
     double infoBoxPosition(double touch, const kit::Rect& box, const kit::Rect& chart) const override;

@@ -36,8 +36,9 @@ struct ExtraYAxisLabels {
         if (chart->hasData()) {
             const bool onTrailingSide = chart->chartStyle->yAxisLabelPosition == YAxisLabelPosistion::leading;
             const kit::View title = extraYAxisTitleView(colourIndicator, chart);
-            const kit::View labels =
-                chart->extraYAxisLabelsView().padding(onTrailingSide ? kit::Edge::leading : kit::Edge::trailing, 4.0);
+            const kit::View labels = chart->extraYAxisLabelsView().padding(onTrailingSide ? kit::Edge::leading
+                                                                                          : kit::Edge::trailing,
+                                                                           axisLabelGapToPlot);
             const kit::View axis = givingWayYAxis(chart.get(), title, labels, !onTrailingSide,
                                                   partPriority::extraValueLabels, false);
             decorated = (onTrailingSide ? kit::HStack(kit::VerticalAlignment::center, 0, {content, axis})

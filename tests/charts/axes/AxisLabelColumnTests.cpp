@@ -156,6 +156,7 @@ TEST(ExtraYAxisLabelValues, TheExtraLineSpreadsItsOwnRangeWidenedByATinyStepWith
         {"one label: the lowest value", {10, 30}, minimum, maximum, 1, "%.0f", V{"10"}},
         {"no labels", {10, 30}, minimum, maximum, 0, "%.0f", V{}},
         {"an invalid specifier", {10, 30}, minimum, maximum, 2, "%d", V{"10", "30"}},
+        {"huge targets written short", {2e12, 4e12}, minimum, maximum, 3, "%.0f", V{"2e+12", "3e+12", "4e+12"}},
     };
     for (const ExtraLabelCase& c : cases) {
         const auto chart = barData({0, 5});

@@ -62,6 +62,14 @@ struct PositiveOnly : kit::NumberFormatter {
     }
 };
 
+// Writes every number as a text longer than a label written short.
+struct Wordy : kit::NumberFormatter {
+    std::optional<std::string> string(double value) const override
+    {
+        return value == 0 ? "nothing at all" : "a great many";
+    }
+};
+
 struct LabelCase {
     const char* name;
     std::vector<double> values;
@@ -76,6 +84,7 @@ struct LabelCase {
 TEST(YAxisLabelValues, NumericLabelsSpreadTheRangeLowestFirstAndCustomLabelsAreTakenAsTheyStand)
 {
     const auto positive = std::make_shared<PositiveOnly>();
+    const auto wordy = std::make_shared<Wordy>();
     using V = std::vector<std::string>;
     const LabelCase cases[] = {
         {"two labels", {0, 10}, YAxisLabelType::numeric, 2, {}, "%.0f", nullptr, V{"0", "10"}},
@@ -90,14 +99,42 @@ TEST(YAxisLabelValues, NumericLabelsSpreadTheRangeLowestFirstAndCustomLabelsAreT
          "%.1f",
          nullptr,
          V{"0.10", "0.18", "0.25", "0.33", "0.40"}},
-        {"tiny values",
-         {1e-9, 3e-9},
+        // Told apart they would read "0.000000001" ...: longer than a label
+        // may be, so written short.
+        {"tiny values", {1e-9, 3e-9}, YAxisLabelType::numeric, 3, {}, "%.0f", nullptr, V{"1e-09", "2e-09", "3e-09"}},
+        // 1.125e12, 2.25e12 and 3.375e12 to two significant digits, ties to even.
+        {"huge values written short",
+         {0, 4.5e12},
          YAxisLabelType::numeric,
-         3,
+         5,
+         {},
+         "$%.0f",
+         nullptr,
+         V{"$0", "$1.1e+12", "$2.2e+12", "$3.4e+12", "$4.5e+12"}},
+        {"short labels that would read alike take a digit more",
+         {1e12, 1.04e12},
+         YAxisLabelType::numeric,
+         5,
          {},
          "%.0f",
          nullptr,
-         V{"0.000000001", "0.000000002", "0.000000003"}},
+         V{"1e+12", "1.01e+12", "1.02e+12", "1.03e+12", "1.04e+12"}},
+        {"eight characters are not long",
+         {0, 1e7},
+         YAxisLabelType::numeric,
+         2,
+         {},
+         "%.0f",
+         nullptr,
+         V{"0", "10000000"}},
+        {"a formatter's long texts stand",
+         {0, 4e12},
+         YAxisLabelType::numeric,
+         2,
+         {},
+         "%.0f",
+         wordy,
+         V{"nothing at all", "a great many"}},
         {"a value a rounding below 0 reads 0",
          {-0.3, 0.6},
          YAxisLabelType::numeric,

@@ -17,6 +17,7 @@
 //   5. many labels     x labels thinned from the first, cut short, inside the frame
 //   6. grid lines      value labels on their grid lines at 800x600
 //   7. line ends       x labels on their points, ends included
+//   8. narrow lines    a line's ends inside a frame too narrow for its axes
 
 #include "OverlayTest.h"
 #include "SweepCharts.h"
@@ -480,6 +481,21 @@ TEST_F(SmallFrames, LineLabelsStandOnTheirPointsToTheEnds)
                 EXPECT_EQ(labels[i].value, chart.categoryLabel(int(i)));
                 EXPECT_NEAR(labels[i].frame.midX(), x, pixel) << "label " << labels[i].value;
             }
+        }
+}
+
+// 8. A line in a frame too narrow for its y axes keeps its ends, markers and
+// strokes whole, inside the frame: the axes give way down to the gap their
+// labels keep from the plot.
+TEST_F(SmallFrames, LineEndsStayInsideAFrameTooNarrowForTheAxes)
+{
+    for (const Kind kind : {Kind::line, Kind::multiLine})
+        for (const kit::Size at : {kit::Size{90, 140}, kit::Size{90, 300}}) {
+            const Chart chart = makeChart(kind, 7);
+            SCOPED_TRACE(chart.name + " at " + std::to_string(int(at.width)) + "x" + std::to_string(int(at.height)));
+            show(chart.name, chart.view, at);
+            ASSERT_TRUE(elements("Y axis").empty()) << "the y axes have given way";
+            expectInsideTheFrame();
         }
 }
 

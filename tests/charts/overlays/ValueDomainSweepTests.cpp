@@ -7,7 +7,9 @@
 //    labels rising with their values and no two of them reading the same;
 //  - each bar of a standard or horizontal chart ends, and each point of a
 //    line stands, at its value on that axis; a value that cannot be drawn
-//    has no mark.
+//    has no mark;
+//  - decorated, no value label is cut short or takes more than a quarter
+//    of the frame's width.
 // A failure names the chart, the values and the invariant.
 //
 // QM_SWEEP_IMAGES=<folder> saves every picture there.
@@ -104,6 +106,8 @@ protected:
             host.renderImage(1).save(QString::fromStdString(std::string(folder) + "/" + file + ".png"));
         }
         checkInsideFrame(host, size);
+        if (hasAxes(GetParam()) && decorated)
+            checkValueLabelsFit(host, size);
         if (!hasAxes(GetParam()) || decorated)
             return;
         const kit::Rect plot = frameOf(host, plotId());
@@ -133,6 +137,20 @@ protected:
                                                                 : std::string("an item ")) +
                      rectText(r));
         }
+    }
+
+    // The value labels leave the plot its room: none is wider than a
+    // quarter of the frame, and none is cut short (a number cut short reads
+    // as another number).
+    void checkValueLabelsFit(kit::ViewHost& host, kit::Size size)
+    {
+        for (const kit::AccessibilityElement& e : labelElements(host, "Y axis"))
+            if (!std::isnan(number(e.value)) && e.frame.width() > size.width / 4)
+                fail("the value label \"" + e.value + "\" takes " + std::to_string(int(e.frame.width())) +
+                     " points of the width");
+        for (const std::string& text : texts(host))
+            if (!std::isnan(number(text)) && text.ends_with("…"))
+                fail("the number \"" + text + "\" is cut short");
     }
 
     // The axis spans every finite value; its labels rise with their values
