@@ -61,6 +61,13 @@ std::vector<std::string> shortWhereLong(const std::vector<double>& values, std::
     return toldApart(values, std::move(shorter), shortSpecifier);
 }
 
+std::string axisMarkerText(double value, std::string_view specifier, const NumberFormatterPtr& formatter)
+{
+    if (formatter)
+        return formatterText(*formatter, value);
+    return shortWhereLong({value}, {specifierText(specifier, value)}, specifier).front();
+}
+
 std::vector<double> spreadValues(double lowest, double span, std::int64_t count)
 {
     std::vector<double> values;

@@ -68,6 +68,13 @@ std::string shortForm(std::string_view specifier);
 std::vector<std::string> shortWhereLong(const std::vector<double>& values, std::vector<std::string> texts,
                                         std::string_view specifier);
 
+// The text of one value that a marker reads off the value axis: the
+// formatter's ("" when it gives none) when one is given, otherwise the
+// specifier's, written short where it runs long (shortWhereLong), so that a
+// marker among labels of a trillion reads as they do and its label fits the
+// chart.
+std::string axisMarkerText(double value, std::string_view specifier, const NumberFormatterPtr& formatter);
+
 template <class Text>
 std::vector<std::string> spreadLabelValues(double lowest, double span, std::int64_t count, Text text)
 {

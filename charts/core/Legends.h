@@ -63,13 +63,18 @@ private:
     }
 };
 
-// Puts the chart's legend under the chart, `topPadding` below it; a chart
+// Puts the chart's legend under the chart, `topPadding` and
+// legendGapUnderChart below it; a chart
 // without data is shown without a legend. Where the chart's frame is short
 // of room the legend shows its first two rows, or its first, or nothing,
 // each in its turn among the parts of the chart (partPriority); a legend
 // cut short says, under its rows, how many entries it leaves out ("+36
 // more"), which a screen reader hears as the legend's rows are: by its
 // text, "Legend" its hint.
+// The gap between a chart and its legend rows, beside the legend's own top
+// padding: a stack's standard spacing.
+inline constexpr double legendGapUnderChart = 8;
+
 template <ChartDataObject ChartData>
 struct Legends {
     kit::ObservedObject<ChartData> chartData;
@@ -86,7 +91,10 @@ struct Legends {
         return kit::If(
             chartData->hasData(),
             [&] {
-                return asDecorationOf(kit::VStack(kit::HorizontalAlignment::center, {content, legend()}),
+                // The gap under the chart belongs to the rows, so that a
+                // legend that has given way leaves all its room to the
+                // parts that outrank it (the category labels first).
+                return asDecorationOf(kit::VStack(kit::HorizontalAlignment::center, 0, {content, legend()}),
                                       chartData.object().get());
             },
             [&] { return content; });
@@ -118,7 +126,7 @@ private:
                                                    .textColor = textColor,
                                                    .shownEntries = count ? std::optional(*count * columns.size())
                                                                          : std::nullopt})
-                .padding(kit::Edge::top, topPadding);
+                .padding(kit::Edge::top, legendGapUnderChart + topPadding);
         };
         const std::size_t perRow = std::max<std::size_t>(1, columns.size());
         const std::size_t entries = chartData->legends->size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/axes/YAxisLabelValues.h"
 #include "charts/core/ChartAccessibility.h"
 #include "charts/core/ValueText.h"
 #include "charts/overlays/POIDecoration.h"
@@ -163,14 +164,15 @@ inline kit::View poiCentreLabel(const std::string& text, const POIStyle& style)
                            .padding = poiStandardPadding});
 }
 
-// The label of a value beside the value axis: the value text (the
-// formatter's, "" when it gives none; else the specifier's) beside the
-// value labels (poiSideLabel). The style's stroke plays no part.
+// The label of a value beside the value axis: the value text as the axis
+// writes it (axisMarkerText: the formatter's, "" when it gives none; else
+// the specifier's, short where long) beside the value labels
+// (poiSideLabel). The style's stroke plays no part.
 template <PointOfInterestProtocol ChartData>
 kit::View poiLabelAxis(const ChartData& chartData, double markerValue, const std::string& specifier,
                        const NumberFormatterPtr& formatter, const POIStyle& style)
 {
-    return poiSideLabel(chartData, valueText(markerValue, specifier, formatter), style);
+    return poiSideLabel(chartData, axisMarkerText(markerValue, specifier, formatter), style);
 }
 
 template <PointOfInterestProtocol ChartData>
@@ -184,13 +186,13 @@ kit::View poiLabelAxis(const ChartData& chartData, double markerValue, const std
                                       padding));
 }
 
-// The label of a value on its marker: the value text on the marker
-// (poiCentreLabel).
+// The label of a value on its marker: the value text as the axis writes it
+// (axisMarkerText) on the marker (poiCentreLabel).
 template <PointOfInterestProtocol ChartData>
 kit::View poiLabelCenter(const ChartData&, double markerValue, const std::string& specifier,
                          const NumberFormatterPtr& formatter, const POIStyle& style)
 {
-    return poiCentreLabel(valueText(markerValue, specifier, formatter), style);
+    return poiCentreLabel(axisMarkerText(markerValue, specifier, formatter), style);
 }
 
 template <PointOfInterestProtocol ChartData>

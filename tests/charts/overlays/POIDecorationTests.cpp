@@ -113,6 +113,49 @@ TEST_F(POITest, AValueMarkerStandsAtItsValueWithItsLabelAndItsAccessibilityValue
     }
 }
 
+TEST_F(POITest, AValueOfHugeMagnitudeReadsShortAsTheAxisWritesItAndItsLabelFitsANarrowChart)
+{
+    // Bars of 0 and 4.5e12 in 100 × 200: "%.0f" would write 3140000000000,
+    // 13 characters (78 points and 32 of padding: wider than the chart); the
+    // axis writes such values "%.2g", 3.1e+12, and so does the marker. The
+    // specifier's own digits still serve a value that reads short.
+    struct Case {
+        const char* name;
+        double value;
+        DisplayValue position;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"centre", 3.14e12, DisplayValue::center("%.0f", nullptr), "3.1e+12"},
+        {"axis", 3.14e12, DisplayValue::yAxis("%.0f", nullptr), "3.1e+12"},
+        {"text around kept", 3.14e12, DisplayValue::center("%.0f kg", nullptr), "3.1e+12 kg"},
+        {"a short value", 1.5e12, DisplayValue::center("%.0f", nullptr), "1.5e+12"},
+    };
+    for (const Case& c : cases) {
+        const auto chart = barData({0, 4.5e12});
+        chart->disableAnimation = true;
+        show<BarChartData>(chart, [&](const auto& data) { return valuePOI(data, "Goal", c.value, c.position); },
+                           {100, 200});
+        const std::vector<DrawnText> texts = drawnTexts(*host);
+        ASSERT_EQ(texts.size(), 1u) << c.name;
+        EXPECT_EQ(texts[0].text, c.text) << c.name;
+        if (std::holds_alternative<DisplayValue::Center>(c.position.value)) {
+            EXPECT_GE(texts[0].bounds.minX(), 0) << c.name;
+            EXPECT_LE(texts[0].bounds.maxX(), 100) << c.name;
+        }
+    }
+    // Everyday values keep the specifier's text.
+    const auto chart = barData({0, 100});
+    chart->disableAnimation = true;
+    show<BarChartData>(chart,
+                       [&](const auto& data) {
+                           return valuePOI(data, "Goal", 25, DisplayValue::center("%.3f", nullptr));
+                       },
+                       {300, 200});
+    ASSERT_EQ(drawnTexts(*host).size(), 1u);
+    EXPECT_EQ(drawnTexts(*host)[0].text, "25.000");
+}
+
 TEST_F(POITest, TheAccessibilityValueFillsTheOnePlaceholderAndCopiesEveryOtherCharacter)
 {
     EXPECT_EQ(poiAccessibilityValue("Target", "42"), "Target 42");

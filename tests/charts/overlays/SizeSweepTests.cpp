@@ -67,6 +67,9 @@ std::array<bool, partCount> partsShown(kit::ViewHost& host)
 class SizeSweep : public UiTest, public ::testing::WithParamInterface<Kind> {
 protected:
     std::vector<std::string> failures;
+    // Whether every other part, along either dimension, gives way before
+    // the category labels: where the frame is not too small for them at all.
+    bool categoriesLast = false;
 
     // The chart's host, passed every size of a sweep as a window resized.
     std::optional<kit::ViewHost> host;
@@ -121,6 +124,11 @@ private:
         if (hasAxes(chart.kind) && !now[categoryLabels] && (now[subtitle] || now[legend]))
             failures.push_back(chart.name + " at " + sizeText(size) + ": " +
                                (now[subtitle] ? "the subtitle" : "the legend") + " shown without the category labels");
+        if (categoriesLast && hasAxes(chart.kind) && !now[categoryLabels])
+            for (int p = 0; p < partCount; ++p)
+                if (p != categoryLabels && now[std::size_t(p)])
+                    failures.push_back(chart.name + " at " + sizeText(size) + ": " + partNames[p] +
+                                       " shown without the category labels");
         return now;
     }
     void compare(const Chart& chart, const std::array<bool, partCount>& before, const std::array<bool, partCount>& now,
@@ -142,6 +150,24 @@ TEST_P(SizeSweep, showsAtEveryLargerSizeWhatItShowsAtOne)
         const Chart chart = makeChart(GetParam(), n);
         sweep(chart, {160, 320}, {60, 0}, 13, 3);
         sweep(chart, {480, 120}, {0, 60}, 10, 3);
+    }
+    expectNoFailures(failures, "failures");
+}
+
+// Small frames around 220 x 160, of everyday values and of trillions (whose
+// value labels, 3.2e+12, are the widest): from 160 points high the
+// category labels are the last part shown, however narrow, and nothing
+// comes and goes. A legend that has given way keeps no gap under the chart.
+TEST_P(SizeSweep, keepsTheCategoryLabelsLastInSmallFramesWhateverTheValues)
+{
+    categoriesLast = true;
+    for (const bool huge : {false, true}) {
+        Options options;
+        if (huge)
+            options.given = {1e12, 3.2e12, 2.1e12, 4.5e12, 0.7e12, 2.8e12};
+        const Chart chart = makeChart(GetParam(), 6, options);
+        sweep(chart, {160, 160}, {80, 0}, 3, 2);
+        sweep(chart, {220, 160}, {0, 60}, 2, 2);
     }
     expectNoFailures(failures, "failures");
 }
