@@ -146,10 +146,12 @@ private:
                                                          return i == 0 ? kit::EmptyView() : kit::Group({line, gap});
                                                      }),
                                         line};
+        // No spacing beside the gaps: the lines fit any frame, however
+        // small, and the gaps alone part them.
         if constexpr (along == kit::Axis::horizontal)
-            return kit::HStack(kit::VerticalAlignment::center, std::move(children));
+            return kit::HStack(kit::VerticalAlignment::center, 0, std::move(children));
         else
-            return kit::VStack(kit::HorizontalAlignment::center, std::move(children));
+            return kit::VStack(kit::HorizontalAlignment::center, 0, std::move(children));
     }
 };
 

@@ -59,8 +59,9 @@ struct XAxisLabels {
                                                           kit::VStack(kit::HorizontalAlignment::center,
                                                                       top ? std::vector<kit::View>{title, labels}
                                                                           : std::vector<kit::View>{labels, title})},
-                                                         {labelPriority, labels}});
-                       const kit::View stack = kit::VStack(kit::HorizontalAlignment::center,
+                                                         {labelPriority, labels}},
+                                                        top ? kit::Edge::bottom : kit::Edge::top, decorationGap);
+                       const kit::View stack = kit::VStack(kit::HorizontalAlignment::center, 0,
                                                            top ? std::vector<kit::View>{axis, content}
                                                                : std::vector<kit::View>{content, axis});
                        const auto [leading, trailing] = roomForEndLabels(*chart);

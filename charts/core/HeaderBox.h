@@ -37,7 +37,7 @@ private:
     {
         if (chartData->chartStyle->infoBoxPlacement.template is<InfoBoxPlacement::Header>())
             return asDecorationOf(headerLayout(content), chartData.object().get());
-        return asDecorationOf(kit::VStack(kit::HorizontalAlignment::leading, {titleBlock(), content}),
+        return asDecorationOf(kit::VStack(kit::HorizontalAlignment::leading, 0, {titleBlock(), content}),
                               chartData.object().get());
     }
 
@@ -65,11 +65,12 @@ private:
         const kit::View header = givingWay(data, kit::Axis::vertical,
                                            {{partPriority::subtitle, row(titleAndSubtitle())},
                                             {partPriority::touchedValue, row(titleText())},
-                                            {partPriority::title, titleText()}});
+                                            {partPriority::title, titleText()}},
+                                           kit::Edge::bottom, decorationGap);
         const kit::View overChart =
             givingWay(data, kit::Axis::vertical,
                       {{partPriority::touchedValue, kit::EmptyView()}, {kit::neverGivesWay, touchBlockOverChart()}});
-        return kit::VStack(kit::HorizontalAlignment::leading,
+        return kit::VStack(kit::HorizontalAlignment::leading, 0,
                            {header, content.overlay(overChart, kit::Alignment::topTrailing())});
     }
 
@@ -98,7 +99,8 @@ private:
     kit::View titleBlock() const
     {
         return givingWay(chartData.object().get(), kit::Axis::vertical,
-                         {{partPriority::subtitle, titleAndSubtitle()}, {partPriority::title, titleText()}});
+                         {{partPriority::subtitle, titleAndSubtitle()}, {partPriority::title, titleText()}},
+                         kit::Edge::bottom, decorationGap);
     }
 
     // The touched values over the chart's corner, on the info box's

@@ -159,6 +159,23 @@ inline kit::View givingWay(const void* chartData, kit::Axis axis, std::vector<ki
     return kit::GivingWay(chartFrameScope(chartData), axis, std::move(forms));
 }
 
+// The gap between a decoration and the chart it stands beside: a stack's
+// standard spacing.
+inline constexpr double decorationGap = 8;
+
+// The same with `gap` on `edges` of each form: the gap a decoration keeps
+// from its neighbours belongs to the decoration, so that one that has
+// given way leaves all its room, gap included, to the parts that outrank
+// it. A gap or padding kept outside a part that gives way would stay when
+// the part has gone and could push the chart past a small frame.
+inline kit::View givingWay(const void* chartData, kit::Axis axis, std::vector<kit::GiveWayForm> forms,
+                           kit::EdgeSet edges, double gap)
+{
+    for (kit::GiveWayForm& form : forms)
+        form.view = form.view.padding(edges, gap);
+    return givingWay(chartData, axis, std::move(forms));
+}
+
 // The platform's window background colour.
 inline kit::Color windowBackground()
 {

@@ -195,11 +195,15 @@ kit::View infoBoxBand(const kit::ObservedObject<ChartData>& chartData, const kit
     // parts of the chart (partPriority).
     const kit::View overPlot = alongWidth ? box.frame(std::nullopt, 0, kit::Alignment::top())
                                           : box.frame(0, std::nullopt, kit::Alignment::trailing());
-    const kit::View givingWayBand = givingWay(&data, alongWidth ? kit::Axis::vertical : kit::Axis::horizontal,
-                                              {{partPriority::touchedValue, box}, {kit::neverGivesWay, overPlot}})
-                                        .zIndex(1);
-    const kit::View stack = alongWidth ? kit::VStack(kit::HorizontalAlignment::center, {givingWayBand, content})
-                                       : kit::HStack(kit::VerticalAlignment::center, {content, givingWayBand});
+    const kit::View givingWayBand =
+        givingWay(&data, alongWidth ? kit::Axis::vertical : kit::Axis::horizontal,
+                  {{partPriority::touchedValue,
+                    box.padding(alongWidth ? kit::Edge::bottom : kit::Edge::leading, decorationGap)},
+                   {kit::neverGivesWay, overPlot}})
+            .zIndex(1);
+    // The gap to the chart goes with the band, none with the box over the plot.
+    const kit::View stack = alongWidth ? kit::VStack(kit::HorizontalAlignment::center, 0, {givingWayBand, content})
+                                       : kit::HStack(kit::VerticalAlignment::center, 0, {content, givingWayBand});
     return kit::Group({asDecorationOf(stack, &data)});
 }
 

@@ -10,6 +10,7 @@
 #include "kit/ui/State.h"
 #include "kit/ui/Text.h"
 #include "kit/ui/View.h"
+#include "kit/ui/ViewThatFits.h"
 
 #include <functional>
 #include <optional>
@@ -309,13 +310,16 @@ std::string poiAccessibilityValue(const std::string& markerName, const std::stri
 // A label centred on `location`, named for a screen reader by the marker's
 // name and `valueText` (poiAccessibilityValue, the value in groups of
 // digits, then localized: "Goal 1,500"), "Point of interest" its hint;
-// nothing where the location is not a number.
+// nothing where the location is not a number. A label larger than the
+// chart it stands over gives way: it would hide the chart and run past its
+// frame.
 inline kit::View placedPOILabel(const kit::View& label, kit::Point location, const std::string& markerName,
                                 const std::string& valueText)
 {
     if (!location.isFinite())
         return kit::EmptyView();
-    return label.position(location)
+    return kit::ViewThatFits(kit::FitAxes::both, {label, kit::EmptyView()})
+        .position(location)
         .accessibilityLabel(kit::Verbatim{kit::localized(poiAccessibilityValue(markerName, spokenNumber(valueText)))})
         .accessibilityHint("Point of interest");
 }

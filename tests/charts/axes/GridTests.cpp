@@ -45,15 +45,15 @@ struct GridCase {
 TEST_F(GridTest, LinesSpreadFromEndToEndWithGapsOfAtMost500AndGroupsAreCentred)
 {
     const GridCase cases[] = {
-        // Four 1-wide lines, six 8-point spacings: the gaps share 300 − 52.
+        // Four 1-wide lines: the gaps share 300 − 4.
         {"four lines", true, 4, {300, 100}, {0, 299.0 / 3, 598.0 / 3, 299}},
         {"two lines at the ends", true, 2, {300, 100}, {0, 299}},
         {"one line in the middle", true, 1, {300, 100}, {149.5}},
-        // Gaps held to 500: the group is 5 + 64 + 2000 wide, centred in 3000.
-        {"five lines on a long axis", true, 5, {3000, 100}, {465.5, 982.5, 1499.5, 2016.5, 2533.5}},
+        // Gaps held to 500: the group is 5 + 2000 wide, centred in 3000.
+        {"five lines on a long axis", true, 5, {3000, 100}, {497.5, 998.5, 1499.5, 2000.5, 2501.5}},
         {"no lines", true, 0, {300, 100}, {}},
         {"fewer than no lines", true, -2, {300, 100}, {}},
-        // Three 1-high lines, four spacings: the gaps share 100 − 35.
+        // Three 1-high lines: the gaps share 100 − 3.
         {"three horizontal lines", false, 3, {300, 100}, {0, 49.5, 99}},
         {"one horizontal line", false, 1, {300, 100}, {49.5}},
     };

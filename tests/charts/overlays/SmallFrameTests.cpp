@@ -18,6 +18,7 @@
 //   6. grid lines      value labels on their grid lines at 800x600
 //   7. line ends       x labels on their points, ends included
 //   8. narrow lines    a line's ends inside a frame too narrow for its axes
+//   9. tiny frames     nothing of a decorated chart past a frame of 80x60 or 60x45
 
 #include "OverlayTest.h"
 #include "SweepCharts.h"
@@ -490,12 +491,38 @@ TEST_F(SmallFrames, LineLabelsStandOnTheirPointsToTheEnds)
 TEST_F(SmallFrames, LineEndsStayInsideAFrameTooNarrowForTheAxes)
 {
     for (const Kind kind : {Kind::line, Kind::multiLine})
-        for (const kit::Size at : {kit::Size{90, 140}, kit::Size{90, 300}}) {
+        for (const kit::Size at : {kit::Size{50, 140}, kit::Size{50, 300}}) {
             const Chart chart = makeChart(kind, 7);
             SCOPED_TRACE(chart.name + " at " + std::to_string(int(at.width)) + "x" + std::to_string(int(at.height)));
             show(chart.name, chart.view, at);
             ASSERT_TRUE(elements("Y axis").empty()) << "the y axes have given way";
             expectInsideTheFrame();
+        }
+}
+
+// 9. Decorated charts in tiles of 80x60 and 60x45: what cannot fit gives
+// way (the gaps beside the decorations with them, the grid's lines closing
+// up, a value marker's label larger than the plot) and nothing is drawn
+// past the frame, neither a decoration laid out wider or taller than the
+// frame (everything a chart lays out stays within it) nor a mark or text
+// drawn beyond its own frame.
+TEST_F(SmallFrames, NothingIsDrawnPastATinyFrame)
+{
+    for (const Kind kind : {Kind::bar, Kind::horizontal, Kind::line, Kind::multiLine, Kind::pie})
+        for (const kit::Size at : {kit::Size{80, 60}, kit::Size{60, 45}}) {
+            const Chart chart = makeChart(kind, 12);
+            SCOPED_TRACE(chart.name + " at " + std::to_string(int(at.width)) + "x" + std::to_string(int(at.height)));
+            show(chart.name, chart.view, at);
+            expectInsideTheFrame();
+            for (const kit::DisplayItem& item : host->displayList().items) {
+                const kit::Rect r = item.hostBounds();
+                if (r.isNull() || r.isEmpty())
+                    continue;
+                EXPECT_TRUE(r.minX() >= -pixel && r.minY() >= -pixel && r.maxX() <= size.width + pixel &&
+                            r.maxY() <= size.height + pixel)
+                    << "laid out at (" << r.minX() << ", " << r.minY() << ", " << r.width() << " x " << r.height()
+                    << ")";
+            }
         }
 }
 
