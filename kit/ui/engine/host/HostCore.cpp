@@ -265,14 +265,19 @@ std::optional<Rect> HostCore::layoutFrame(NodeId node)
     return Rect(0, 0, n->frame.size.width, n->frame.size.height).applying(targetTransformToHost(*n));
 }
 
-void HostCore::registerLayoutAnchor(const AnyKey& key, Node& node)
+void HostCore::rememberNode(NodesByKey& nodes, const AnyKey& key, NodeId id)
 {
-    for (auto& [k, id] : layoutAnchors_)
+    for (auto& [k, known] : nodes)
         if (k == key) {
-            id = node.id;
+            known = id;
             return;
         }
-    layoutAnchors_.emplace_back(key, node.id);
+    nodes.emplace_back(key, id);
+}
+
+void HostCore::registerLayoutAnchor(const AnyKey& key, Node& node)
+{
+    rememberNode(layoutAnchors_, key, node.id);
 }
 
 std::optional<Rect> HostCore::anchorFrame(const AnyKey& key)

@@ -249,7 +249,10 @@ private:
     // Tree.
     NodeId nextId_ = 1;
     std::unordered_map<NodeId, Node*> nodes_;
-    std::vector<std::pair<AnyKey, NodeId>> layoutAnchors_;
+    // Nodes known by a key: the latest node a key was given to, once per key.
+    using NodesByKey = std::vector<std::pair<AnyKey, NodeId>>;
+    static void rememberNode(NodesByKey& nodes, const AnyKey& key, NodeId id);
+    NodesByKey layoutAnchors_;
     struct ScopeInForce {
         AnyKey key;
         ProposedSize proposal;
@@ -263,7 +266,7 @@ private:
         std::vector<int> priorities;
     };
     std::vector<GiveWayEntry> giveWays_;
-    std::vector<std::pair<AnyKey, NodeId>> scopeHolders_;
+    NodesByKey scopeHolders_;
     std::uint64_t scopeStamp_ = 0;
     mutable std::uint64_t scopeReads_ = 0;
     void updateScopeStamp();

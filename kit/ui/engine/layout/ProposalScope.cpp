@@ -91,12 +91,7 @@ std::vector<int> HostCore::giveWayPriorities(const AnyKey& key, Axis axis)
 
 void HostCore::noteScopeHolder(const AnyKey& key, Node& node)
 {
-    for (auto& [k, id] : scopeHolders_)
-        if (k == key) {
-            id = node.id;
-            return;
-        }
-    scopeHolders_.emplace_back(key, node.id);
+    rememberNode(scopeHolders_, key, node.id);
 }
 
 std::optional<Rect> HostCore::scopeFrame(const AnyKey& key)
